@@ -1,0 +1,45 @@
+#include "base/Geometry.h"
+
+#include <algorithm>
+
+namespace mv {
+
+Rect Rect::intersection(const Rect& o) const {
+	const float x0 = std::max(minX(), o.minX());
+	const float y0 = std::max(minY(), o.minY());
+	const float x1 = std::min(maxX(), o.maxX());
+	const float y1 = std::min(maxY(), o.maxY());
+	if (x1 <= x0 || y1 <= y0) {
+		return Rect(x0, y0, 0.0f, 0.0f);
+	}
+	return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& o) const {
+	AffineTransform r;
+	r.a = a * o.a + c * o.b;
+	r.b = b * o.a + d * o.b;
+	r.c = a * o.c + c * o.d;
+	r.d = b * o.c + d * o.d;
+	r.tx = a * o.tx + c * o.ty + tx;
+	r.ty = b * o.tx + d * o.ty + ty;
+	return r;
+}
+
+AffineTransform AffineTransform::inverse() const {
+	const float det = a * d - b * c;
+	if (det == 0.0f) {
+		return identity();
+	}
+	const float inv = 1.0f / det;
+	AffineTransform r;
+	r.a = d * inv;
+	r.b = -b * inv;
+	r.c = -c * inv;
+	r.d = a * inv;
+	r.tx = (c * ty - d * tx) * inv;
+	r.ty = (b * tx - a * ty) * inv;
+	return r;
+}
+
+}  // namespace mv

@@ -1,0 +1,66 @@
+#include "base/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace mv {
+
+namespace {
+
+Log::Sink& sinkSlot() {
+	static Log::Sink sink;
+	return sink;
+}
+
+const char* levelName(LogLevel level) {
+	switch (level) {
+		case LogLevel::Info: return "info";
+		case LogLevel::Warning: return "warning";
+		case LogLevel::Fatal: return "fatal";
+	}
+	return "?";
+}
+
+}  // namespace
+
+Log::Sink Log::setSink(Sink sink) {
+	Sink old = std::move(sinkSlot());
+	sinkSlot() = std::move(sink);
+	return old;
+}
+
+void Log::emit(LogLevel level, const char* module, const char* fmt, va_list args) {
+	char text[1024];
+	std::vsnprintf(text, sizeof(text), fmt, args);
+	const Sink& sink = sinkSlot();
+	if (sink) {
+		sink(level, module, text);
+	} else {
+		std::fprintf(stderr, "[%s] %s: %s\n", module, levelName(level), text);
+	}
+}
+
+void Log::info(const char* module, const char* fmt, ...) {
+	va_list args;
+	va_start(args, fmt);
+	emit(LogLevel::Info, module, fmt, args);
+	va_end(args);
+}
+
+void Log::warn(const char* module, const char* fmt, ...) {
+	va_list args;
+	va_start(args, fmt);
+	emit(LogLevel::Warning, module, fmt, args);
+	va_end(args);
+}
+
+void Log::fatal(const char* module, const char* fmt, ...) {
+	va_list args;
+	va_start(args, fmt);
+	emit(LogLevel::Fatal, module, fmt, args);
+	va_end(args);
+	std::fflush(stderr);
+	std::abort();
+}
+
+}  // namespace mv

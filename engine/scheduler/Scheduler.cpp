@@ -1,0 +1,237 @@
+#include "scheduler/Scheduler.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "base/Ref.h"
+
+namespace mv {
+
+namespace {
+
+// Float frame times summed in a double still land a hair short of an exact
+// interval (six steps of 1/60 s against 0.1 s); without this slack such a
+// callback would slip a whole frame now and then.
+constexpr double kIntervalSlack = 1e-5;
+
+}  // namespace
+
+Scheduler::Scheduler() {
+	m_releaseLater.reserve(64);
+}
+
+Scheduler::~Scheduler() {
+	for (UpdateEntry& e : m_updates) {
+		if (!e.dead) e.target->release();
+	}
+	for (TimerEntry& e : m_timers) {
+		if (!e.dead) e.target->release();
+	}
+}
+
+void Scheduler::scheduleUpdate(Ref* target, ScheduleFn fn, bool paused) {
+	MV_ASSERT(target != nullptr && fn != nullptr, "scheduleUpdate needs a target and a function");
+	for (const UpdateEntry& e : m_updates) {
+		if (!e.dead && e.target == target) return;
+	}
+	target->retain();
+	m_updates.push_back({target, fn, paused, false});
+}
+
+void Scheduler::unscheduleUpdate(Ref* target) {
+	for (UpdateEntry& e : m_updates) {
+		if (!e.dead && e.target == target) {
+			e.dead = true;
+			m_releaseLater.push_back(e.target);
+			m_needsCollect = true;
+		}
+	}
+	collect();
+}
+
+Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member, const std::string* key) {
+	for (TimerEntry& e : m_timers) {
+		if (e.dead || e.target != target) continue;
+		if (key ? (e.member == nullptr && e.key == *key) : (e.member == member)) return &e;
+	}
+	return nullptr;
+}
+
+const Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member,
+                                                  const std::string* key) const {
+	return const_cast<Scheduler*>(this)->findTimer(target, member, key);
+}
+
+void Scheduler::addTimer(TimerEntry entry) {
+	entry.target->retain();
+	m_timers.push_back(std::move(entry));
+}
+
+void Scheduler::schedule(Ref* target, ScheduleFn fn, float interval, uint32_t repeat, float delay, bool paused) {
+	MV_ASSERT(target != nullptr && fn != nullptr, "schedule needs a target and a function");
+	if (TimerEntry* e = findTimer(target, fn, nullptr)) {
+		e->interval = std::max(0.0f, interval);
+		return;
+	}
+	addTimer({target, fn, std::string(), nullptr, std::max(0.0f, interval), std::max(0.0f, delay), 0.0, repeat,
+	          delay > 0.0f, paused, false});
+}
+
+void Scheduler::schedule(Ref* target, const std::string& key, std::function<void(float)> fn, float interval,
+                         uint32_t repeat, float delay, bool paused) {
+	MV_ASSERT(target != nullptr && fn, "schedule needs a target and a function");
+	if (TimerEntry* e = findTimer(target, nullptr, &key)) {
+		e->interval = std::max(0.0f, interval);
+		return;
+	}
+	addTimer({target, nullptr, key, std::move(fn), std::max(0.0f, interval), std::max(0.0f, delay), 0.0, repeat,
+	          delay > 0.0f, paused, false});
+}
+
+void Scheduler::unschedule(Ref* target, ScheduleFn fn) {
+	if (TimerEntry* e = findTimer(target, fn, nullptr)) {
+		e->dead = true;
+		m_releaseLater.push_back(e->target);
+		m_needsCollect = true;
+	}
+	collect();
+}
+
+void Scheduler::unschedule(Ref* target, const std::string& key) {
+	if (TimerEntry* e = findTimer(target, nullptr, &key)) {
+		e->dead = true;
+		m_releaseLater.push_back(e->target);
+		m_needsCollect = true;
+	}
+	collect();
+}
+
+bool Scheduler::isScheduled(const Ref* target, ScheduleFn fn) const {
+	return findTimer(target, fn, nullptr) != nullptr;
+}
+
+bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
+	return findTimer(target, nullptr, &key) != nullptr;
+}
+
+void Scheduler::unscheduleAll(Ref* target) {
+	for (UpdateEntry& e : m_updates) {
+		if (!e.dead && e.target == target) {
+			e.dead = true;
+			m_releaseLater.push_back(e.target);
+			m_needsCollect = true;
+		}
+	}
+	for (TimerEntry& e : m_timers) {
+		if (!e.dead && e.target == target) {
+			e.dead = true;
+			m_releaseLater.push_back(e.target);
+			m_needsCollect = true;
+		}
+	}
+	collect();
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+	for (UpdateEntry& e : m_updates) {
+		if (e.target == target) e.paused = true;
+	}
+	for (TimerEntry& e : m_timers) {
+		if (e.target == target) e.paused = true;
+	}
+}
+
+void Scheduler::resumeTarget(Ref* target) {
+	for (UpdateEntry& e : m_updates) {
+		if (e.target == target) e.paused = false;
+	}
+	for (TimerEntry& e : m_timers) {
+		if (e.target == target) e.paused = false;
+	}
+}
+
+void Scheduler::fireTimer(size_t index, float dt) {
+	TimerEntry& e = m_timers[index];
+	e.elapsed += dt;
+	const double due = e.delayed ? e.delay : e.interval;
+	if (e.elapsed + kIntervalSlack < due) return;
+
+	const float passed = static_cast<float>(e.elapsed);
+	e.elapsed = 0.0;
+	e.delayed = false;
+	bool last = false;
+	if (e.repeat != kRepeatForever) {
+		if (e.repeat == 0) {
+			last = true;
+		} else {
+			--e.repeat;
+		}
+	}
+	if (last) {
+		// Removed before the call so the callback may schedule itself anew.
+		e.dead = true;
+		m_needsCollect = true;
+	}
+
+	// The target stays alive through its own callback even if it unschedules
+	// everything and is removed from the tree meanwhile.
+	Ref* target = e.target;
+	target->retain();
+	if (e.member) {
+		ScheduleFn member = e.member;
+		(target->*member)(passed);
+	} else {
+		e.fn(passed);  // deque entries stay put while the callback registers more
+	}
+	if (last) m_releaseLater.push_back(target);
+	target->release();
+}
+
+void Scheduler::update(float dt) {
+	m_inUpdate = true;
+
+	const size_t updates = m_updates.size();
+	for (size_t i = 0; i < updates; ++i) {
+		UpdateEntry& e = m_updates[i];
+		if (e.dead || e.paused) continue;
+		Ref* target = e.target;
+		ScheduleFn fn = e.fn;
+		target->retain();
+		(target->*fn)(dt);
+		target->release();
+	}
+
+	const size_t timers = m_timers.size();
+	for (size_t i = 0; i < timers; ++i) {
+		const TimerEntry& e = m_timers[i];
+		if (e.dead || e.paused) continue;
+		fireTimer(i, dt);
+	}
+
+	m_inUpdate = false;
+	collect();
+}
+
+void Scheduler::collect() {
+	if (m_inUpdate || !m_needsCollect) return;
+	m_needsCollect = false;
+	std::erase_if(m_updates, [](const UpdateEntry& e) { return e.dead; });
+	std::erase_if(m_timers, [](const TimerEntry& e) { return e.dead; });
+	// Releasing may destroy a target whose destructor unschedules again, so
+	// drain until quiet rather than walking a list that can grow.
+	while (!m_releaseLater.empty()) {
+		Ref* target = m_releaseLater.back();
+		m_releaseLater.pop_back();
+		target->release();
+	}
+}
+
+size_t Scheduler::updateCount() const {
+	return static_cast<size_t>(std::count_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return !e.dead; }));
+}
+
+size_t Scheduler::timerCount() const {
+	return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(), [](const TimerEntry& e) { return !e.dead; }));
+}
+
+}  // namespace mv
