@@ -208,6 +208,11 @@ void Director::end() {
 
 // --- View ---
 
+void Director::attachView(Size pixels) {
+	setFrameSize(pixels);
+	m_hasView = true;
+}
+
 void Director::setFrameSize(Size pixels) {
 	MV_ASSERT(pixels.width > 0.0f && pixels.height > 0.0f, "setFrameSize needs a positive size");
 	m_frameSize = pixels;
@@ -257,6 +262,7 @@ void Director::reset() {
 	m_animating = true;
 	m_paused = false;
 	m_ending = false;
+	m_hasView = false;
 }
 
 }  // namespace mv

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "action/ActionManager.h"
+#include "assets/FileUtils.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "base/TaskQueue.h"
@@ -46,6 +47,8 @@ public:
 	ActionManager& getActionManager() { return *m_actionManager; }
 	TouchDispatcher& getTouchDispatcher() { return *m_touchDispatcher; }
 	TaskQueue& getTaskQueue() { return *m_taskQueue; }
+	// Asset files, under the root the platform sets at start-up.
+	FileUtils& getFileUtils() { return m_fileUtils; }
 
 	// --- Scenes ---
 
@@ -103,6 +106,10 @@ public:
 
 	// --- View ---
 
+	// Attaches the drawing surface of the given size in pixels; until then
+	// the director has no view. Attaching again only updates the size.
+	void attachView(Size pixels);
+	bool hasView() const { return m_hasView; }
 	// The drawing surface in pixels.
 	void setFrameSize(Size pixels);
 	Size getFrameSize() const { return m_frameSize; }
@@ -165,6 +172,8 @@ private:
 	TouchDispatcher* m_touchDispatcher = nullptr;
 	TaskQueue* m_taskQueue = nullptr;
 
+	FileUtils m_fileUtils;
+
 	RefPtr<Scene> m_runningScene;
 	RefPtr<Scene> m_nextScene;
 	float m_nextFadeDuration = -1.0f;  // < 0: direct replacement
@@ -179,6 +188,7 @@ private:
 	uint64_t m_frameIndex = 0;
 	double m_lastTime = -1.0;
 	bool m_inFrame = false;
+	bool m_hasView = false;
 	bool m_animating = true;
 	bool m_paused = false;
 	bool m_ending = false;

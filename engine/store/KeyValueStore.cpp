@@ -301,6 +301,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path) {
 	return store;
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::createInMemory() {
+	return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::string()));
+}
+
 KeyValueStore::KeyValueStore(std::string path) : m_path(std::move(path)) {}
 
 KeyValueStore::~KeyValueStore() = default;
@@ -400,6 +404,10 @@ void KeyValueStore::keepMainAsBackup() {
 
 bool KeyValueStore::flush() {
 	if (!m_dirty) return true;
+	if (m_path.empty()) {  // in memory: nothing to write
+		m_dirty = false;
+		return true;
+	}
 	const std::string tmpPath = m_path + ".tmp";
 	try {
 		std::string bytes;

@@ -51,6 +51,9 @@ public:
 	// empty store when there is none. Never returns null.
 	static std::unique_ptr<KeyValueStore> open(const std::string& path);
 
+	// A store that lives in memory only: flush succeeds and writes nothing.
+	static std::unique_ptr<KeyValueStore> createInMemory();
+
 	KeyValueStore(const KeyValueStore&) = delete;
 	KeyValueStore& operator=(const KeyValueStore&) = delete;
 	// Does not flush: unsaved changes are lost, as after a crash.
@@ -89,6 +92,7 @@ public:
 	// True when memory holds changes that flush has not written yet.
 	bool hasUnsavedChanges() const { return m_dirty; }
 
+	// The file, or "" for an in-memory store.
 	const std::string& path() const { return m_path; }
 	Source loadedFrom() const { return m_source; }
 
