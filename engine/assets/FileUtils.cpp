@@ -126,6 +126,18 @@ std::optional<Bytes> FileUtils::read(const std::string& name) const {
 	}
 }
 
+bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out) {
+	out.clear();
+	std::FILE* file = std::fopen(path.c_str(), "rb");
+	if (!file) return false;
+	char chunk[65536];
+	size_t n = 0;
+	while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) out.insert(out.end(), chunk, chunk + n);
+	const bool ok = std::ferror(file) == 0;
+	std::fclose(file);
+	return ok;
+}
+
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name) const {
 	return read<std::vector<uint8_t>>(name);
 }

@@ -53,6 +53,10 @@ public:
 	// As readBytes, as a string of the same bytes (no decoding, a BOM kept).
 	std::optional<std::string> readText(const std::string& name) const;
 
+	// Reads a whole file by its full path (from fullPath) into out. Logs
+	// nothing, touches no shared state: safe on worker threads.
+	static bool readFile(const std::string& path, std::vector<uint8_t>& out);
+
 private:
 	// Shared body of readBytes and readText.
 	template <class Bytes>

@@ -47,6 +47,19 @@ T* createAutoreleased(Args&&... args) {
 	return object;
 }
 
+// The same with a named set-up (initWithTexture, initWithFrame...), for
+// classes whose plain init() means something else.
+template <class T, class Base, class... Params, class... Args>
+T* createAutoreleasedWith(bool (Base::*setUp)(Params...), Args&&... args) {
+	T* object = new T();
+	if (!(object->*setUp)(static_cast<Args&&>(args)...)) {
+		object->release();
+		return nullptr;
+	}
+	object->autorelease();
+	return object;
+}
+
 // RefPtr: a retaining handle. Holds one reference for as long as it points
 // at the object; copying retains, moving transfers.
 template <class T>

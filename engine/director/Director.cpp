@@ -5,6 +5,9 @@
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "node/Scene.h"
+#include "renderer/Renderer.h"
+#include "renderer/TextureCache.h"
+#include "sprite/SpriteFrameCache.h"
 
 namespace mv {
 
@@ -30,9 +33,17 @@ void Director::createServices() {
 	m_actionManager = new ActionManager();
 	m_touchDispatcher = new TouchDispatcher();
 	m_taskQueue = new TaskQueue(2);
+	m_textureCache = new TextureCache(m_fileUtils, *m_taskQueue);
+	m_spriteFrameCache = new SpriteFrameCache(m_fileUtils, *m_textureCache);
 }
 
 void Director::destroyServices() {
+	// Workers first: a load in flight must not finish into a dead cache.
+	if (m_taskQueue) m_taskQueue->clear();
+	delete m_spriteFrameCache;
+	m_spriteFrameCache = nullptr;
+	delete m_textureCache;
+	m_textureCache = nullptr;
 	delete m_taskQueue;
 	m_taskQueue = nullptr;
 	delete m_touchDispatcher;
@@ -141,6 +152,25 @@ void Director::purgeRunningScene() {
 		old->onExit();
 		old->cleanup();
 	}
+}
+
+void Director::drawScene(Renderer& renderer) {
+	if (Scene* scene = getVisibleScene()) {
+		scene->visit(renderer, AffineTransform::identity(), 255, Color3B{});
+	}
+	const uint8_t veil = getFadeVeilOpacity();
+	if (veil == 0) return;
+	Quad q;
+	const float w = m_designSize.width, h = m_designSize.height;
+	for (Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+		v->r = v->g = v->b = 0;
+		v->a = veil;
+	}
+	q.br.x = w;
+	q.tl.y = h;
+	q.tr.x = w;
+	q.tr.y = h;
+	renderer.drawQuad(nullptr, BlendMode::Normal, q);
 }
 
 // --- Frame loop ---

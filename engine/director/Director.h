@@ -30,7 +30,10 @@
 
 namespace mv {
 
+class Renderer;
 class Scene;
+class SpriteFrameCache;
+class TextureCache;
 
 enum class ResolutionPolicy {
 	// The design area is stretched over the whole screen, each axis on its own.
@@ -49,6 +52,8 @@ public:
 	TaskQueue& getTaskQueue() { return *m_taskQueue; }
 	// Asset files, under the root the platform sets at start-up.
 	FileUtils& getFileUtils() { return m_fileUtils; }
+	TextureCache& getTextureCache() { return *m_textureCache; }
+	SpriteFrameCache& getSpriteFrameCache() { return *m_spriteFrameCache; }
 
 	// --- Scenes ---
 
@@ -103,6 +108,9 @@ public:
 
 	// The renderer's hook, run at step 6 of every frame.
 	void setDrawCallback(std::function<void()> draw) { m_draw = std::move(draw); }
+	// Visits the visible scene into renderer and draws a fade's veil over it.
+	// The caller brackets it with the renderer's beginFrame and endFrame.
+	void drawScene(Renderer& renderer);
 
 	// --- View ---
 
@@ -171,6 +179,8 @@ private:
 	ActionManager* m_actionManager = nullptr;
 	TouchDispatcher* m_touchDispatcher = nullptr;
 	TaskQueue* m_taskQueue = nullptr;
+	TextureCache* m_textureCache = nullptr;
+	SpriteFrameCache* m_spriteFrameCache = nullptr;
 
 	FileUtils m_fileUtils;
 

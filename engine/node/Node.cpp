@@ -259,6 +259,30 @@ Rect Node::boundingBox() const {
 	return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+// --- Drawing ---
+
+void Node::visit(Renderer& renderer, const AffineTransform& parent, uint8_t parentOpacity, Color3B parentColor) {
+	if (!m_visible) return;
+	const AffineTransform world = parent.concat(nodeToParentTransform());
+	m_displayedOpacity = static_cast<uint8_t>(m_opacity * parentOpacity / 255);
+	m_displayedColor = Color3B{static_cast<uint8_t>(m_color.r * parentColor.r / 255),
+	                           static_cast<uint8_t>(m_color.g * parentColor.g / 255),
+	                           static_cast<uint8_t>(m_color.b * parentColor.b / 255)};
+	const uint8_t passOpacity = m_cascadeOpacity ? m_displayedOpacity : 255;
+	const Color3B passColor = m_cascadeColor ? m_displayedColor : Color3B{};
+
+	size_t i = 0;
+	for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
+		m_children[i]->visit(renderer, world, passOpacity, passColor);
+	}
+	draw(renderer, world);
+	for (; i < m_children.size(); ++i) {
+		m_children[i]->visit(renderer, world, passOpacity, passColor);
+	}
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
 // --- Running scene ---
 
 void Node::onEnter() {

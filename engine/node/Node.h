@@ -27,6 +27,7 @@
 namespace mv {
 
 class Action;
+class Renderer;
 
 class Node : public Ref {
 public:
@@ -104,6 +105,27 @@ public:
 	virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
 	Color3B getColor() const { return m_color; }
 	virtual void setColor(Color3B color) { m_color = color; }
+
+	// Cascading: when on, children show this node's opacity (or tint)
+	// multiplied into their own. Off by default.
+	bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+	void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+	bool isCascadeColorEnabled() const { return m_cascadeColor; }
+	void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
+	// What the last visit drew with: own values times cascaded parents'.
+	uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+	Color3B getDisplayedColor() const { return m_displayedColor; }
+
+	// --- Drawing ---
+
+	// Draws the subtree: children with z < 0, then this node, then the rest.
+	// An invisible node draws nothing, children included. `parent` is the
+	// parent's node-to-world transform; the opacity and colour are what the
+	// parent passes down (255 and white unless it cascades).
+	virtual void visit(Renderer& renderer, const AffineTransform& parent, uint8_t parentOpacity, Color3B parentColor);
+	// Emits this node's own geometry; `world` is its node-to-world transform.
+	// The base node draws nothing.
+	virtual void draw(Renderer& renderer, const AffineTransform& world);
 
 	// --- Transforms ---
 
@@ -220,6 +242,10 @@ private:
 	bool m_visible = true;
 	bool m_ignoreAnchorPointForPosition = false;
 	bool m_running = false;
+	bool m_cascadeOpacity = false;
+	bool m_cascadeColor = false;
+	uint8_t m_displayedOpacity = 255;
+	Color3B m_displayedColor;
 
 	mutable AffineTransform m_transform;
 	mutable bool m_transformDirty = true;

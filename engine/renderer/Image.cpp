@@ -1,0 +1,35 @@
+#include "renderer/Image.h"
+
+#include <climits>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace mv {
+
+bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why) {
+	out = Image();
+	if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) {
+		why = "no data";
+		return false;
+	}
+	int w = 0, h = 0, channels = 0;
+	stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+	if (pixels == nullptr) {
+		const char* reason = stbi_failure_reason();
+		why = reason ? reason : "not an image";
+		return false;
+	}
+	out.width = w;
+	out.height = h;
+	out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+	stbi_image_free(pixels);
+	return true;
+}
+
+bool Image::writePng(const std::string& path) const {
+	if (empty()) return false;
+	return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+}  // namespace mv

@@ -1,0 +1,106 @@
+// Renderer: turns the quads and triangles that nodes emit, in visit order,
+// into as few GLES2 draw calls as possible.
+//
+// Consecutive geometry that shares texture, blend mode and shader is merged
+// into one draw call; anything that changes one of them, a scissor change or
+// a full buffer flushes. Coordinates are design points; beginFrame maps the
+// design area over the whole surface (exact fit).
+//
+// Needs a current GL context for init() and every frame. Frame-loop thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+#include "renderer/Vertex.h"
+
+namespace mv {
+
+class Texture2D;
+
+enum class ShaderKind : uint8_t { Textured };
+
+// What one frame cost.
+struct FrameStats {
+	uint32_t drawCalls = 0;
+	uint32_t quads = 0;      // quads submitted (a quad is two triangles)
+	uint32_t triangles = 0;  // every triangle submitted, quads included
+};
+
+class Renderer {
+public:
+	Renderer();
+	~Renderer();
+	Renderer(const Renderer&) = delete;
+	Renderer& operator=(const Renderer&) = delete;
+
+	// --- Set-up ---
+
+	// Compiles the shaders and makes the GPU buffers on the current context.
+	// Returns false (with a "gl" warning) when the context cannot do it.
+	bool init();
+	bool isReady() const { return m_program != 0; }
+
+	// --- Frame ---
+
+	// Starts a frame on a surface of `pixels`, showing `design` points, and
+	// clears it to `clear`.
+	void beginFrame(Size pixels, Size design, Color4B clear = Color4B{0, 0, 0, 255});
+	// Draws what is still batched. Stats hold the whole frame after this.
+	void endFrame();
+	const FrameStats& getStats() const { return m_stats; }
+
+	// --- Geometry ---
+
+	// Queues one quad drawn with texture (null: plain colour).
+	void drawQuad(const Texture2D* texture, BlendMode blend, const Quad& quad);
+	// Queues triangles: `indices` index into `vertices` (at most 65535 of them).
+	void drawTriangles(const Texture2D* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
+	                   const uint16_t* indices, size_t indexCount);
+
+	// --- Clipping ---
+
+	// Clips what follows to rect (design points, axis-aligned), intersected
+	// with the clip already in force.
+	void pushScissor(const Rect& rect);
+	// Restores the clip in force before the matching push.
+	void popScissor();
+	// The clip in force (the whole design area when none is pushed).
+	Rect currentScissor() const;
+
+	// A 1x1 white texture for untextured colour.
+	Texture2D* getWhiteTexture() const { return m_white.get(); }
+
+private:
+	struct BatchKey {
+		uint32_t texture = 0;
+		BlendMode blend = BlendMode::Normal;
+		ShaderKind shader = ShaderKind::Textured;
+		bool operator==(const BatchKey&) const = default;
+	};
+
+	void flush();
+	void reserveOrFlush(const BatchKey& key, size_t vertices, size_t indices);
+	void applyScissor();
+
+	uint32_t m_program = 0;
+	int32_t m_projectionLocation = -1;
+	int32_t m_samplerLocation = -1;
+	uint32_t m_vertexBuffer = 0;
+	uint32_t m_indexBuffer = 0;
+	RefPtr<Texture2D> m_white;
+
+	std::vector<Vertex> m_vertices;
+	std::vector<uint16_t> m_indices;
+	BatchKey m_key;
+	bool m_hasKey = false;
+
+	std::vector<Rect> m_scissors;
+	Size m_pixels;
+	Size m_design;
+	FrameStats m_stats;
+};
+
+}  // namespace mv
