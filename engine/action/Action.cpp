@@ -7,8 +7,12 @@ namespace mv {
 namespace {
 
 // Float frame times summed in a double may fall a hair short of a duration
-// they exactly add up to; such an action must still end in that frame.
-constexpr double kDurationSlack = 1e-6;
+// they exactly add up to; such an action must still end in that frame. The
+// shortfall grows with the number of frames, so the slack grows with the
+// duration.
+double durationSlack(double duration) {
+	return std::max(1e-6, duration * 1e-6);
+}
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void ActionInterval::startWithTarget(Node* target) {
 double ActionInterval::advance(double dt) {
 	if (m_done) return dt;
 	m_elapsed += dt;
-	if (m_elapsed + kDurationSlack >= m_duration) {
+	if (m_elapsed + durationSlack(m_duration) >= m_duration) {
 		m_done = true;
 		update(1.0f);
 		return std::max(0.0, m_elapsed - m_duration);
