@@ -87,6 +87,8 @@ struct AffineTransform {
 	AffineTransform concat(const AffineTransform& other) const;
 	// The inverse; a singular transform (a zero scale) inverts to identity.
 	AffineTransform inverse() const;
+	// The axis-aligned hull of rect after this transform.
+	Rect applyToRect(const Rect& rect) const;
 };
 
 inline float degreesToRadians(float degrees) { return degrees * 0.01745329252f; }

@@ -245,18 +245,7 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
 }
 
 Rect Node::boundingBox() const {
-	const AffineTransform t = nodeToParentTransform();
-	const Vec2 corners[4] = {t.apply({0.0f, 0.0f}), t.apply({m_contentSize.width, 0.0f}),
-	                         t.apply({0.0f, m_contentSize.height}),
-	                         t.apply({m_contentSize.width, m_contentSize.height})};
-	float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-	for (const Vec2& c : corners) {
-		x0 = std::min(x0, c.x);
-		x1 = std::max(x1, c.x);
-		y0 = std::min(y0, c.y);
-		y1 = std::max(y1, c.y);
-	}
-	return Rect(x0, y0, x1 - x0, y1 - y0);
+	return nodeToParentTransform().applyToRect(Rect(0, 0, m_contentSize.width, m_contentSize.height));
 }
 
 // --- Drawing ---

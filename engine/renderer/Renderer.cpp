@@ -121,6 +121,7 @@ void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {
 	m_vertices.clear();
 	m_indices.clear();
 
+	if (m_dryRun) return;
 	glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 	glDisable(GL_SCISSOR_TEST);
 	glDisable(GL_DEPTH_TEST);
@@ -185,6 +186,13 @@ void Renderer::drawTriangles(const Texture2D* texture, BlendMode blend, const Ve
 
 void Renderer::flush() {
 	if (m_indices.empty()) return;
+	if (m_dryRun) {
+		++m_stats.drawCalls;
+		m_vertices.clear();
+		m_indices.clear();
+		m_hasKey = false;
+		return;
+	}
 	glBindTexture(GL_TEXTURE_2D, m_key.texture);
 	if (m_key.blend == BlendMode::Additive) {
 		glBlendFunc(GL_ONE, GL_ONE);
@@ -236,6 +244,7 @@ void Renderer::popScissor() {
 }
 
 void Renderer::applyScissor() {
+	if (m_dryRun) return;
 	if (m_scissors.empty()) {
 		glDisable(GL_SCISSOR_TEST);
 		return;

@@ -70,6 +70,13 @@ public:
 	// The clip in force (the whole design area when none is pushed).
 	Rect currentScissor() const;
 
+	// --- Measuring ---
+
+	// In a dry run batches are built and counted but never sent to the GPU:
+	// benchmarks use it to measure the engine's side of a frame apart from
+	// the driver's.
+	void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+
 	// A 1x1 white texture for untextured colour.
 	Texture2D* getWhiteTexture() const { return m_white.get(); }
 
@@ -96,6 +103,7 @@ private:
 	std::vector<uint16_t> m_indices;
 	BatchKey m_key;
 	bool m_hasKey = false;
+	bool m_dryRun = false;
 
 	std::vector<Rect> m_scissors;
 	Size m_pixels;

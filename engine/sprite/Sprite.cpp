@@ -117,19 +117,7 @@ Quad Sprite::buildQuad(const AffineTransform& world) const {
 
 	uint8_t c[4];
 	premultipliedColor(getDisplayedColor(), getDisplayedOpacity(), c);
-	auto corner = [&](float x, float y, UV uv) {
-		const Vec2 p = world.apply({x, y});
-		Vertex v;
-		v.x = p.x;
-		v.y = p.y;
-		v.r = c[0];
-		v.g = c[1];
-		v.b = c[2];
-		v.a = c[3];
-		v.u = uv.u;
-		v.v = uv.v;
-		return v;
-	};
+	auto corner = [&](float x, float y, UV uv) { return makeVertex(world.apply({x, y}), c, uv.u, uv.v); };
 	q.bl = corner(x0, y0, bl);
 	q.br = corner(x1, y0, br);
 	q.tl = corner(x0, y1, tl);
