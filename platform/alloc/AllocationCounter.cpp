@@ -30,6 +30,10 @@ uint64_t AllocationCounter::total() {
 	return g_allocations.load(std::memory_order_relaxed);
 }
 
+bool AllocationCounter::isCounting() {
+	return true;
+}
+
 }  // namespace mv
 
 // The replacements: every form of new goes through the counter.

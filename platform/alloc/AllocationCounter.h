@@ -3,8 +3,8 @@
 // allocations per frame.
 //
 // Linking the mv_alloc_counter library replaces the global operator new and
-// delete of the program. Never link it into sanitizer builds (the sanitizers
-// bring their own). Counting is process-wide and thread-safe; worker threads
+// delete of the program. Sanitizer builds link mv_alloc_none instead (the
+// sanitizers bring their own new), which counts nothing. Counting is process-wide and thread-safe; worker threads
 // count too, so measure frames while no background work runs.
 #pragma once
 
@@ -14,8 +14,10 @@ namespace mv {
 
 class AllocationCounter {
 public:
-	// Allocations since the program started.
+	// Allocations since the program started (0 when not counting).
 	static uint64_t total();
+	// False in builds that cannot count (sanitizers bring their own new).
+	static bool isCounting();
 };
 
 }  // namespace mv

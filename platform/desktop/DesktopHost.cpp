@@ -1,0 +1,183 @@
+#include "desktop/DesktopHost.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+
+namespace mv {
+
+DesktopHost::DesktopHost(std::string dataDir) : m_dataDir(std::move(dataDir)) {
+	if (!m_dataDir.empty()) m_analyticsPath = (std::filesystem::path(m_dataDir) / "analytics.jsonl").string();
+}
+
+std::string DesktopHost::jsonString(const std::string& text) {
+	std::string out;
+	out.reserve(text.size() + 2);
+	out += '"';
+	for (const char c : text) {
+		switch (c) {
+			case '"':
+				out += "\\\"";
+				break;
+			case '\\':
+				out += "\\\\";
+				break;
+			case '\n':
+				out += "\\n";
+				break;
+			case '\r':
+				out += "\\r";
+				break;
+			case '\t':
+				out += "\\t";
+				break;
+			case '\b':
+				out += "\\b";
+				break;
+			case '\f':
+				out += "\\f";
+				break;
+			default:
+				if (static_cast<unsigned char>(c) < 0x20) {
+					char escaped[8];
+					std::snprintf(escaped, sizeof(escaped), "\\u%04x", static_cast<unsigned>(c));
+					out += escaped;
+				} else {
+					out += c;
+				}
+		}
+	}
+	out += '"';
+	return out;
+}
+
+void DesktopHost::appendAnalytics(const std::string& line) {
+	if (m_analyticsPath.empty()) return;
+	std::error_code error;
+	std::filesystem::create_directories(m_dataDir, error);
+	std::ofstream out(m_analyticsPath, std::ios::app | std::ios::binary);
+	out << line << '\n';
+	out.flush();
+	if (!out && !m_warnedWrite) {
+		// Once: a folder that refuses one line refuses them all.
+		m_warnedWrite = true;
+		Log::warn("host", "cannot append to %s; analytics are only logged", m_analyticsPath.c_str());
+	}
+}
+
+// --- Clock and messages ---
+
+int64_t DesktopHost::getElapsedRealSec() {
+	return Clock::current().unixSeconds();
+}
+
+void DesktopHost::showToast(const std::string& message) {
+	Log::info("host", "toast: %s", message.c_str());
+}
+
+void DesktopHost::analyticalData(const std::string& event, const std::string& json, bool flag) {
+	Log::info("host", "analytics %s %s %s", event.c_str(), json.c_str(), flag ? "true" : "false");
+	appendAnalytics("{\"event\":" + jsonString(event) + ",\"json\":" + jsonString(json) +
+	                ",\"flag\":" + (flag ? "true" : "false") + "}");
+}
+
+// --- Social network ---
+
+void DesktopHost::FBlogin() {
+	Log::info("host", "FBlogin");
+}
+
+void DesktopHost::FBneedPublish() {
+	Log::info("host", "FBneedPublish");
+}
+
+void DesktopHost::FBneedNetWork() {
+	Log::info("host", "FBneedNetWork");
+}
+
+void DesktopHost::FBgetAllRequests() {
+	Log::info("host", "FBgetAllRequests");
+}
+
+void DesktopHost::FBgetAllScore() {
+	Log::info("host", "FBgetAllScore");
+}
+
+void DesktopHost::FBgetAllFriends() {
+	Log::info("host", "FBgetAllFriends");
+}
+
+void DesktopHost::FBshare() {
+	Log::info("host", "FBshare");
+}
+
+void DesktopHost::FBuploadScore(int bestScore) {
+	Log::info("host", "FBuploadScore %d", bestScore);
+}
+
+void DesktopHost::FBdeleteRequest(const std::string& requestId) {
+	Log::info("host", "FBdeleteRequest %s", requestId.c_str());
+}
+
+void DesktopHost::FBshareBestScore(const std::string& text, int score) {
+	Log::info("host", "FBshareBestScore '%s' %d", text.c_str(), score);
+}
+
+void DesktopHost::FBshareArch(const std::string& title, const std::string& text, int number) {
+	Log::info("host", "FBshareArch '%s' '%s' %d", title.c_str(), text.c_str(), number);
+}
+
+void DesktopHost::FBinvite(int kind) {
+	Log::info("host", "FBinvite %d", kind);
+}
+
+void DesktopHost::FBsendGift(const std::string& ids, int giftType) {
+	Log::info("host", "FBsendGift %s %d", ids.c_str(), giftType);
+}
+
+// --- Store and offers ---
+
+void DesktopHost::doCheckOutAction(int item) {
+	Log::info("host", "doCheckOutAction %d", item);
+}
+
+void DesktopHost::showOfferWall() {
+	Log::info("host", "showOfferWall");
+}
+
+void DesktopHost::showGemsOfferWall() {
+	Log::info("host", "showGemsOfferWall");
+}
+
+void DesktopHost::showRate() {
+	Log::info("host", "showRate");
+}
+
+void DesktopHost::showEnableDialog() {
+	Log::info("host", "showEnableDialog");
+}
+
+void DesktopHost::showGameShow() {
+	Log::info("host", "showGameShow");
+}
+
+void DesktopHost::showQuit() {
+	Log::info("host", "showQuit");
+}
+
+// --- Notifications ---
+
+void DesktopHost::setNotiSwitch(bool on) {
+	m_notiOn = on;
+	Log::info("host", "setNotiSwitch %s", on ? "true" : "false");
+}
+
+bool DesktopHost::isNotiOn() {
+	return m_notiOn;
+}
+
+}  // namespace mv

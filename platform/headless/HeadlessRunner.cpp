@@ -1,0 +1,158 @@
+#include "headless/HeadlessRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "alloc/AllocationCounter.h"
+#include "base/Random.h"
+#include "director/Director.h"
+#include "gl/HeadlessGlContext.h"
+#include "headless/EngineCheckScene.h"
+#include "headless/JsonWriter.h"
+#include "renderer/Image.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+#include "sprite/SpriteFrameCache.h"
+#include "store/SavedData.h"
+
+#ifndef MV_DEFAULT_ASSETS
+#define MV_DEFAULT_ASSETS ""
+#endif
+
+namespace mv {
+
+namespace {
+
+// Frames before the allocation figure counts: loading, first actions, pools.
+constexpr int kWarmUpFrames = 120;
+
+int fail(const std::string& message) {
+	std::fprintf(stderr, "moonvault-headless: %s\n", message.c_str());
+	return 1;
+}
+
+std::string makeTempDataDir() {
+	std::string pattern = (std::filesystem::temp_directory_path() / "moonvault-data-XXXXXX").string();
+	char* made = mkdtemp(pattern.data());
+	return made ? std::string(made) : std::string();
+}
+
+bool writeShot(HeadlessGlContext& context, const std::string& path) {
+	Image image;
+	image.width = context.width();
+	image.height = context.height();
+	context.readPixels(image.rgba);
+	return image.writePng(path);
+}
+
+}  // namespace
+
+int HeadlessRunner::run() {
+	const RunnerOptions& o = m_options;
+
+	// Saved data first: launching the game reads it.
+	std::string dataDir = o.dataDir;
+	if (dataDir.empty()) {
+		dataDir = makeTempDataDir();
+		if (dataDir.empty()) return fail("cannot make a temporary data folder");
+	}
+	if (!SavedData::open(dataDir)) return fail("cannot use the data folder '" + dataDir + "'");
+
+	std::string assets = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
+	std::error_code ec;
+	if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
+		return fail("no asset folder at '" + o.assets + "'");
+	}
+	if (!o.screenshotDir.empty()) {
+		std::filesystem::create_directories(o.screenshotDir, ec);
+		if (ec) return fail("cannot make the screenshot folder '" + o.screenshotDir + "'");
+	}
+
+	Random::shared().seed(o.seed);
+	std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(o.width, o.height);
+	if (!context) return fail("no offscreen OpenGL ES 2 context (is Mesa's EGL installed?)");
+	Renderer renderer;
+	if (!renderer.init()) return fail("the GL context cannot run the renderer's shaders");
+
+	Director& director = Director::getInstance();
+	director.getFileUtils().setAssetRoot(assets);
+
+	bool launched = false;
+	if (o.scene == "game") {
+		if (!isGameLinked()) {
+			std::fprintf(stderr, "moonvault-headless: the game is not built yet; running the engine check\n");
+		} else {
+			launched = launchGame(o.width, o.height);
+			if (!launched) return fail("the game did not start (see the log above)");
+		}
+	}
+	if (!launched) {
+		director.attachView(Size(static_cast<float>(o.width), static_cast<float>(o.height)));
+		director.setDesignResolutionSize(Size(1136, 640), ResolutionPolicy::ExactFit);
+		director.runWithScene(EngineCheckScene::create());
+	}
+
+	uint64_t drawCallSum = 0, quadSum = 0;
+	uint32_t drawCallMax = 0;
+	director.setDrawCallback([&] {
+		renderer.beginFrame(director.getFrameSize(), director.getWinSize());
+		director.drawScene(renderer);
+		renderer.endFrame();
+		const FrameStats& s = renderer.getStats();
+		drawCallSum += s.drawCalls;
+		quadSum += s.quads;
+		drawCallMax = std::max(drawCallMax, s.drawCalls);
+	});
+
+	long long worstAllocations = 0;
+	int framesRun = 0;
+	for (int frame = 1; frame <= o.frames && !director.isEnding(); ++frame) {
+		const uint64_t before = AllocationCounter::total();
+		director.mainLoop(static_cast<float>(o.dt));
+		const uint64_t made = AllocationCounter::total() - before;
+		if (frame > kWarmUpFrames) worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
+		++framesRun;
+		if (o.screenshotEvery > 0 && frame % o.screenshotEvery == 0) {
+			char name[32];
+			std::snprintf(name, sizeof(name), "frame_%06d.png", frame);
+			const std::string path = (std::filesystem::path(o.screenshotDir) / name).string();
+			if (!writeShot(*context, path)) return fail("cannot write '" + path + "'");
+		}
+	}
+
+	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot)) {
+		return fail("cannot write the screenshot '" + o.screenshot + "'");
+	}
+	if (!o.report.empty()) {
+		JsonWriter report;
+		const double n = framesRun > 0 ? framesRun : 1;
+		report.addInteger("frames", framesRun);
+		report.addNumber("draw_calls_mean", static_cast<double>(drawCallSum) / n);
+		report.addInteger("draw_calls_max", drawCallMax);
+		report.addNumber("quads_mean", static_cast<double>(quadSum) / n);
+		report.addInteger("texture_bytes", static_cast<long long>(Texture2D::bytesAlive()));
+		report.addStringArray("frame_misses", director.getSpriteFrameCache().getMisses());
+		if (AllocationCounter::isCounting() && framesRun > kWarmUpFrames) {
+			report.addInteger("allocs_per_frame_max", worstAllocations);
+		} else {
+			report.addRaw("allocs_per_frame_max", "null");  // not counted in this build, or too few frames
+		}
+		if (!report.writeFile(o.report)) return fail("cannot write the report '" + o.report + "'");
+	}
+
+	std::printf("moonvault-headless: %d frames, %.1f draw calls a frame\n", framesRun,
+	            static_cast<double>(drawCallSum) / (framesRun > 0 ? framesRun : 1));
+	director.setDrawCallback(nullptr);
+	if (launched) {
+		shutdownGame();
+	} else {
+		director.reset();
+	}
+	Texture2D::setGLAvailable(false);
+	return 0;
+}
+
+}  // namespace mv

@@ -1,0 +1,29 @@
+// HeadlessRunner: the game (or an engine check scene) on an offscreen GL
+// context at a fixed frame step, with screenshots and a JSON report.
+#pragma once
+
+#include "headless/RunnerOptions.h"
+
+namespace mv {
+
+class HeadlessRunner {
+public:
+	explicit HeadlessRunner(RunnerOptions options) : m_options(std::move(options)) {}
+
+	// Runs the frames. Returns the process exit status: 0 on success, 1 when
+	// the run could not start or an output could not be written (a message
+	// on stderr says which).
+	int run();
+
+private:
+	RunnerOptions m_options;
+};
+
+// Starts what --scene names on a view of width x height pixels. "game" is
+// linked in from the game when it is built (GameLaunch.cpp), else a stand-in
+// that says so (NoGameLaunch.cpp).
+bool launchGame(int width, int height);
+void shutdownGame();
+bool isGameLinked();
+
+}  // namespace mv

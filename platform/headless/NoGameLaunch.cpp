@@ -1,0 +1,16 @@
+#include "headless/HeadlessRunner.h"
+
+// Built when the game library does not exist yet: only the engine check runs.
+namespace mv {
+
+bool launchGame(int, int) {
+	return false;
+}
+
+void shutdownGame() {}
+
+bool isGameLinked() {
+	return false;
+}
+
+}  // namespace mv

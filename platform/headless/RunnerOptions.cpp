@@ -1,0 +1,124 @@
+#include "headless/RunnerOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace mv {
+
+namespace {
+
+bool parseInt(const std::string& text, long long min, long long max, long long& out) {
+	if (text.empty()) return false;
+	char* end = nullptr;
+	errno = 0;
+	const long long v = std::strtoll(text.c_str(), &end, 10);
+	if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+	out = v;
+	return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+	const size_t x = text.find('x');
+	if (x == std::string::npos) return false;
+	long long a = 0, b = 0;
+	if (!parseInt(text.substr(0, x), 16, 8192, a) || !parseInt(text.substr(x + 1), 16, 8192, b)) return false;
+	w = static_cast<int>(a);
+	h = static_cast<int>(b);
+	return true;
+}
+
+}  // namespace
+
+const char* RunnerOptions::usage() {
+	return "usage: moonvault-headless [options]\n"
+	       "  --size WxH               screen in pixels (default 1136x640)\n"
+	       "  --frames N               frames to run (default 600)\n"
+	       "  --dt S                   fixed frame step in seconds (default 1/60)\n"
+	       "  --seed N                 random seed (default 1)\n"
+	       "  --assets DIR             asset root (default: the build's assets)\n"
+	       "  --data-dir DIR           where saved data lives (default: a fresh temporary folder)\n"
+	       "  --screenshot FILE        PNG of the last frame\n"
+	       "  --screenshot-every N     with --out DIR: a PNG every N frames\n"
+	       "  --out DIR                folder for --screenshot-every\n"
+	       "  --report FILE            JSON report of the run\n"
+	       "  --scene NAME             game (default) or engine-check\n";
+}
+
+bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error) {
+	out = RunnerOptions();
+	for (size_t i = 0; i < args.size(); ++i) {
+		const std::string& flag = args[i];
+		if (flag == "--help" || flag == "-h") {
+			out.help = true;
+			continue;
+		}
+		if (flag.rfind("--", 0) != 0) {
+			error = "unexpected argument '" + flag + "'";
+			return false;
+		}
+		if (i + 1 >= args.size()) {
+			error = flag + " needs a value";
+			return false;
+		}
+		const std::string& value = args[++i];
+		long long n = 0;
+		if (flag == "--size") {
+			if (!parseSize(value, out.width, out.height)) {
+				error = "--size needs WIDTHxHEIGHT with each side 16..8192, got '" + value + "'";
+				return false;
+			}
+		} else if (flag == "--frames") {
+			if (!parseInt(value, 1, 100000000, n)) {
+				error = "--frames needs a whole number of at least 1, got '" + value + "'";
+				return false;
+			}
+			out.frames = static_cast<int>(n);
+		} else if (flag == "--dt") {
+			char* end = nullptr;
+			const double dt = std::strtod(value.c_str(), &end);
+			if (end == value.c_str() || *end != '\0' || !(dt > 0.0 && dt <= 1.0)) {
+				error = "--dt needs seconds in (0, 1], got '" + value + "'";
+				return false;
+			}
+			out.dt = dt;
+		} else if (flag == "--seed") {
+			if (!parseInt(value, 0, INT64_MAX, n)) {
+				error = "--seed needs a whole number of at least 0, got '" + value + "'";
+				return false;
+			}
+			out.seed = static_cast<uint64_t>(n);
+		} else if (flag == "--assets") {
+			out.assets = value;
+		} else if (flag == "--data-dir") {
+			out.dataDir = value;
+		} else if (flag == "--screenshot") {
+			out.screenshot = value;
+		} else if (flag == "--screenshot-every") {
+			if (!parseInt(value, 1, 100000000, n)) {
+				error = "--screenshot-every needs a whole number of at least 1, got '" + value + "'";
+				return false;
+			}
+			out.screenshotEvery = static_cast<int>(n);
+		} else if (flag == "--out") {
+			out.screenshotDir = value;
+		} else if (flag == "--report") {
+			out.report = value;
+		} else if (flag == "--scene") {
+			if (value != "game" && value != "engine-check") {
+				error = "--scene is game or engine-check, got '" + value + "'";
+				return false;
+			}
+			out.scene = value;
+		} else {
+			error = "unknown flag '" + flag + "'";
+			return false;
+		}
+	}
+	if ((out.screenshotEvery > 0) != !out.screenshotDir.empty()) {
+		error = "--screenshot-every and --out go together";
+		return false;
+	}
+	return true;
+}
+
+}  // namespace mv

@@ -1,0 +1,33 @@
+// RunnerOptions: the command line of moonvault-headless, parsed and checked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+struct RunnerOptions {
+	int width = 1136;                // screen pixels
+	int height = 640;
+	int frames = 600;
+	double dt = 1.0 / 60.0;          // fixed frame step, seconds
+	uint64_t seed = 1;
+	std::string assets;              // asset root ("" = the build's own)
+	std::string dataDir;             // where the store lives ("" = a fresh temporary folder)
+	std::string screenshot;          // PNG after the last frame
+	int screenshotEvery = 0;         // with screenshotDir: a PNG every N frames
+	std::string screenshotDir;
+	std::string report;              // JSON report file
+	std::string scene = "game";      // "game" or "engine-check"
+	bool help = false;
+
+	// Parses argv. Returns false with a message in `error` for an unknown
+	// flag, a missing or malformed value, or flags that need each other.
+	static bool parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
+
+	// The usage text.
+	static const char* usage();
+};
+
+}  // namespace mv

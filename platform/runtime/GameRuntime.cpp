@@ -1,0 +1,119 @@
+#include "runtime/GameRuntime.h"
+
+#include <cinttypes>
+#include <cmath>
+
+#include "app/AppStart.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "director/Application.h"
+#include "director/Director.h"
+#include "store/SavedData.h"
+
+namespace mv {
+
+GameRuntime::GameRuntime() : GameRuntime(AppStart::rendererInit, AppStart::shutdown) {}
+
+GameRuntime::GameRuntime(Launcher launch, std::function<void()> stop)
+    : m_launch(std::move(launch)), m_stop(std::move(stop)) {}
+
+// --- Start and stop ---
+
+bool GameRuntime::start(const RuntimeSettings& settings, int width, int height) {
+	if (width <= 0 || height <= 0) {
+		Log::warn("runtime", "renderer initialisation with a %d x %d surface refused", width, height);
+		return m_started;
+	}
+	if (!m_prepared) prepareEngine(settings);
+	const bool running = m_launch(width, height);
+	if (!running && !m_started) Log::warn("runtime", "the game did not start on a %d x %d surface", width, height);
+	m_started = m_started || running;
+	return m_started;
+}
+
+void GameRuntime::prepareEngine(const RuntimeSettings& settings) {
+	m_prepared = true;
+	Director& director = Director::getInstance();
+	if (!settings.assetRoot.empty()) {
+		director.getFileUtils().setAssetRoot(settings.assetRoot);
+		Log::info("runtime", "assets from %s", settings.assetRoot.c_str());
+	}
+	if (!settings.dataDir.empty() && SavedData::open(settings.dataDir)) {
+		Log::info("runtime", "saved data in %s", settings.dataDir.c_str());
+	}
+	// Logged so that a play can be replayed with MOONVAULT_SEED.
+	const uint64_t seed = settings.seed ? *settings.seed
+	                                    : static_cast<uint64_t>(Clock::current().monotonicSeconds() * 1e9) ^
+	                                          static_cast<uint64_t>(Clock::current().unixSeconds());
+	Random::shared().seed(seed);
+	Log::info("runtime", "random seed %" PRIu64, seed);
+	m_fixedDt = settings.fixedDt;
+	if (m_fixedDt > 0.0) Log::info("runtime", "fixed frame step %g s", m_fixedDt);
+}
+
+bool GameRuntime::isEnding() const {
+	return m_started && Director::getInstance().isEnding();
+}
+
+void GameRuntime::shutdown() {
+	if (!m_started) return;
+	m_stop();
+	m_started = false;
+}
+
+// --- Frames ---
+
+void GameRuntime::frame() {
+	if (!m_started) return;
+	Director& director = Director::getInstance();
+	if (m_fixedDt > 0.0) {
+		director.mainLoop(static_cast<float>(m_fixedDt));
+	} else {
+		director.mainLoopAt(Clock::current().monotonicSeconds());
+	}
+}
+
+// --- Input ---
+
+void GameRuntime::touch(TouchPhase phase, int id, float x, float y) {
+	if (!m_started) {
+		if (!m_warnedEarlyTouch) Log::warn("runtime", "touches before the renderer started are dropped");
+		m_warnedEarlyTouch = true;
+		return;
+	}
+	if (!std::isfinite(x) || !std::isfinite(y)) {
+		Log::warn("runtime", "touch %d at a point that is not finite dropped", id);
+		return;
+	}
+	Director::getInstance().queueTouch(phase, id, Vec2(x, y));
+}
+
+bool GameRuntime::keyDown(int keyCode) {
+	if (keyCode != kBackKey) return false;
+	if (!m_backKey) {
+		Log::info("runtime", "back key: nothing handles it yet");
+		return false;
+	}
+	return m_backKey();
+}
+
+// --- Lifecycle ---
+
+void GameRuntime::enterBackground() {
+	Application* application = Application::getInstance();
+	if (!m_started || application == nullptr || m_inBackground) return;
+	m_inBackground = true;
+	// The lift of a finger that is down never arrives once the app is away.
+	Director::getInstance().getTouchDispatcher().cancelAll();
+	application->applicationDidEnterBackground();
+}
+
+void GameRuntime::enterForeground() {
+	Application* application = Application::getInstance();
+	if (!m_started || application == nullptr || !m_inBackground) return;
+	m_inBackground = false;
+	application->applicationWillEnterForeground();
+}
+
+}  // namespace mv

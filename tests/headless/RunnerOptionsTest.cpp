@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "headless/RunnerOptions.h"
+
+namespace mv {
+namespace {
+
+TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
+	RunnerOptions o;
+	std::string error;
+	ASSERT_TRUE(RunnerOptions::parse({}, o, error)) << error;
+	EXPECT_EQ(o.width, 1136);
+	EXPECT_EQ(o.height, 640);
+	EXPECT_NEAR(o.dt, 1.0 / 60.0, 1e-12);
+
+	ASSERT_TRUE(RunnerOptions::parse({"--size", "800x480", "--frames", "30", "--dt", "0.02", "--seed", "7",
+	                                  "--assets", "/a", "--data-dir", "/d", "--screenshot", "s.png",
+	                                  "--screenshot-every", "10", "--out", "shots", "--report", "r.json",
+	                                  "--scene", "engine-check"},
+	                                 o, error))
+	    << error;
+	EXPECT_EQ(o.width, 800);
+	EXPECT_EQ(o.height, 480);
+	EXPECT_EQ(o.frames, 30);
+	EXPECT_DOUBLE_EQ(o.dt, 0.02);
+	EXPECT_EQ(o.seed, 7u);
+	EXPECT_EQ(o.assets, "/a");
+	EXPECT_EQ(o.dataDir, "/d");
+	EXPECT_EQ(o.screenshotEvery, 10);
+	EXPECT_EQ(o.screenshotDir, "shots");
+	EXPECT_EQ(o.report, "r.json");
+	EXPECT_EQ(o.scene, "engine-check");
+}
+
+TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
+	struct Case {
+		std::vector<std::string> args;
+		const char* mentions;
+	};
+	const Case cases[] = {
+	    {{"--size", "800"}, "--size"},
+	    {{"--size", "10x10"}, "--size"},
+	    {{"--size", "800x480x3"}, "--size"},
+	    {{"--frames", "0"}, "--frames"},
+	    {{"--frames", "12abc"}, "--frames"},
+	    {{"--dt", "-1"}, "--dt"},
+	    {{"--dt", "fast"}, "--dt"},
+	    {{"--seed", "-4"}, "--seed"},
+	    {{"--frames"}, "needs a value"},
+	    {{"--wat", "1"}, "unknown flag"},
+	    {{"stray"}, "unexpected argument"},
+	    {{"--scene", "menu"}, "--scene"},
+	    {{"--screenshot-every", "5"}, "go together"},
+	    {{"--out", "dir"}, "go together"},
+	};
+	for (const Case& c : cases) {
+		RunnerOptions o;
+		std::string error;
+		EXPECT_FALSE(RunnerOptions::parse(c.args, o, error)) << c.args[0];
+		EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+	}
+}
+
+}  // namespace
+}  // namespace mv
