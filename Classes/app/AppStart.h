@@ -17,7 +17,10 @@ bool rendererInit(int width, int height);
 AppDelegate* delegate();
 
 // Destroys the delegate (which releases the game's singletons) and ends the
-// director. Safe to call when nothing was started.
+// director, resetting it so that a later rendererInit launches afresh (a
+// re-created activity, tests). Safe to call when nothing was started. Called
+// inside a frame it only asks the director to end; call it again between
+// frames to finish.
 void shutdown();
 
 }  // namespace AppStart

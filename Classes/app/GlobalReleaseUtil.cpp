@@ -1,0 +1,79 @@
+#include "app/GlobalReleaseUtil.h"
+
+#include <iterator>
+
+#include "app/GameController.h"
+#include "profile/ArchBar.h"
+#include "profile/ArchManager.h"
+#include "profile/Bank.h"
+#include "profile/GameCount.h"
+#include "profile/Props.h"
+#include "profile/TutorialManager.h"
+#include "profile/UserData.h"
+
+namespace {
+
+struct Slot {
+	const char* name;
+	GlobalReleaseUtil::ReleaseFn release;
+};
+
+// The release order. Empty slots belong to subsystems that plug in later.
+Slot g_slots[] = {
+    {"GameController", &GameController::releaseInstance},
+    {"Props", &Props::releaseInstance},
+    {"Bank", &Bank::releaseInstance},
+    {"GameCount", &GameCount::releaseInstance},
+    {"TutorialManager", &TutorialManager::releaseInstance},
+    {"ArchManager", &ArchManager::purgeSharedArchManager},
+    {"UserData", &UserData::purgeSharedUserData},
+    {"FacebookManager", nullptr},
+    {"FriendsRank", nullptr},
+    {"GiftManager", nullptr},
+    {"FriendsManager", nullptr},
+    {"Payment", nullptr},
+    {"BuyCoinsDialog", nullptr},
+    {"BuyGemsDialog", nullptr},
+    {"BuyLifeDialog", nullptr},
+    {"MoneyNotEnoughDialog", nullptr},
+    {"SettingDialog", nullptr},
+    {"TopBar", nullptr},
+    {"ArchBar", &ArchBar::purgeSharedArchBar},
+    {"EarnGemsDialog", nullptr},
+    {"BuyPropDialog", nullptr},
+};
+
+Slot* find(const std::string& name) {
+	for (Slot& slot : g_slots) {
+		if (name == slot.name) return &slot;
+	}
+	return nullptr;
+}
+
+}  // namespace
+
+void GlobalReleaseUtil::releseAll() {
+	for (const Slot& slot : g_slots) {
+		if (slot.release) slot.release();
+	}
+}
+
+bool GlobalReleaseUtil::plugIn(const std::string& name, ReleaseFn release) {
+	Slot* slot = find(name);
+	if (!slot) return false;
+	slot->release = release;
+	return true;
+}
+
+std::vector<std::string> GlobalReleaseUtil::order() {
+	std::vector<std::string> names;
+	names.reserve(std::size(g_slots));
+	for (const Slot& slot : g_slots)
+		names.emplace_back(slot.name);
+	return names;
+}
+
+bool GlobalReleaseUtil::isPlugged(const std::string& name) {
+	const Slot* slot = find(name);
+	return slot && slot->release;
+}
