@@ -1,0 +1,7 @@
+#include "art/Art.h"
+
+namespace assetgen {
+
+void addHeroArt(AssetSet&) {}
+
+}  // namespace assetgen

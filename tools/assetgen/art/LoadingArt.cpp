@@ -1,0 +1,7 @@
+#include "art/Art.h"
+
+namespace assetgen {
+
+void addLoadingArt(AssetSet&) {}
+
+}  // namespace assetgen

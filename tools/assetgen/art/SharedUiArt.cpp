@@ -1,0 +1,7 @@
+#include "art/Art.h"
+
+namespace assetgen {
+
+void addSharedUiArt(AssetSet&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "art/Art.h"
+
+namespace assetgen {
+
+void addSounds(AssetSet&) {}
+
+}  // namespace assetgen
