@@ -265,6 +265,14 @@ Vec2 Director::convertToPixels(Vec2 design) const {
 
 // --- Input ---
 
+bool Director::backKeyPressed() {
+	if (!m_backKey) {
+		Log::info("director", "back key: nothing handles it");
+		return false;
+	}
+	return m_backKey();
+}
+
 void Director::queueTouch(TouchPhase phase, int id, Vec2 pixels) {
 	m_touchQueue.push_back({phase, id, convertToDesign(pixels)});
 }
@@ -281,6 +289,7 @@ void Director::reset() {
 	m_touchQueue.clear();
 	m_touchesNow.clear();
 	m_draw = nullptr;
+	m_backKey = nullptr;
 	AutoreleasePool::current().drain();
 	destroyServices();
 	AutoreleasePool::current().drain();

@@ -134,6 +134,12 @@ public:
 
 	// --- Input ---
 
+	// The back key's receiver (the game installs one; empty: none). It runs
+	// when the platform reports the key and returns true when it used it.
+	void setBackKeyHandler(std::function<bool()> handler) { m_backKey = std::move(handler); }
+	// The platform saw the back key: asks the handler; false when there is none.
+	bool backKeyPressed();
+
 	// Queues a touch event in surface pixels (from the platform), delivered
 	// at step 1 of the next frame.
 	void queueTouch(TouchPhase phase, int id, Vec2 pixels);
@@ -192,6 +198,7 @@ private:
 	std::vector<QueuedTouch> m_touchQueue;
 	std::vector<QueuedTouch> m_touchesNow;
 	std::function<void()> m_draw;
+	std::function<bool()> m_backKey;
 
 	Size m_frameSize{1136.0f, 640.0f};
 	Size m_designSize{1136.0f, 640.0f};

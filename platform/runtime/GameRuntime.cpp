@@ -91,11 +91,11 @@ void GameRuntime::touch(TouchPhase phase, int id, float x, float y) {
 
 bool GameRuntime::keyDown(int keyCode) {
 	if (keyCode != kBackKey) return false;
-	if (!m_backKey) {
-		Log::info("runtime", "back key: nothing handles it yet");
-		return false;
-	}
-	return m_backKey();
+	return Director::getInstance().backKeyPressed();
+}
+
+void GameRuntime::setBackKeyHandler(BackKeyHandler handler) {
+	Director::getInstance().setBackKeyHandler(std::move(handler));
 }
 
 // --- Lifecycle ---

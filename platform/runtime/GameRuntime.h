@@ -59,11 +59,11 @@ public:
 	// reports it; delivered at the start of the next frame. Dropped, with a
 	// warning, before start or at a point that is not finite.
 	void touch(TouchPhase phase, int id, float x, float y);
-	// A key press; true when it was handled. The back key goes to the back
-	// key handler; no other key is used.
+	// A key press; true when it was handled. The back key goes to the
+	// director's back-key handler, which the game installs; no other key is used.
 	bool keyDown(int keyCode);
-	// The back key's receiver (empty: none, the key is not handled).
-	void setBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
+	// Installs the back key's receiver on the director (empty: none).
+	void setBackKeyHandler(BackKeyHandler handler);
 
 	// --- Lifecycle ---
 
@@ -80,7 +80,6 @@ private:
 
 	Launcher m_launch;
 	std::function<void()> m_stop;
-	BackKeyHandler m_backKey;
 	double m_fixedDt = 0.0;
 	bool m_prepared = false;
 	bool m_started = false;
