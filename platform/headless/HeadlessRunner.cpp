@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "director/Director.h"
 #include "gl/HeadlessGlContext.h"
+#include "headless/ContactSheet.h"
 #include "headless/EngineCheckScene.h"
 #include "headless/JsonWriter.h"
 #include "renderer/Image.h"
@@ -48,10 +49,28 @@ bool writeShot(HeadlessGlContext& context, const std::string& path) {
 	return image.writePng(path);
 }
 
+// The contact sheets instead of a run: no GL, no saved data.
+int writeContactSheets(const std::string& assets, const std::string& outDir) {
+	const ContactSheet::Result result = ContactSheet::writeAll(assets, outDir);
+	if (!result.ok) return fail(result.error);
+	for (const std::string& problem : result.problems) {
+		std::fprintf(stderr, "moonvault-headless: %s\n", problem.c_str());
+	}
+	std::printf("moonvault-headless: wrote %d contact sheets of %d atlases to %s\n", result.sheets, result.atlases,
+	            outDir.c_str());
+	if (!result.problems.empty()) {
+		return fail(std::to_string(result.problems.size()) + " atlas problems: what they name could not be drawn");
+	}
+	return 0;
+}
+
 }  // namespace
 
 int HeadlessRunner::run() {
 	const RunnerOptions& o = m_options;
+	if (!o.contactSheetDir.empty()) {
+		return writeContactSheets(o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets, o.contactSheetDir);
+	}
 
 	// Saved data first: launching the game reads it.
 	std::string dataDir = o.dataDir;

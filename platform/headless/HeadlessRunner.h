@@ -10,9 +10,10 @@ class HeadlessRunner {
 public:
 	explicit HeadlessRunner(RunnerOptions options) : m_options(std::move(options)) {}
 
-	// Runs the frames. Returns the process exit status: 0 on success, 1 when
-	// the run could not start or an output could not be written (a message
-	// on stderr says which).
+	// Runs the frames, or with contactSheetDir set writes the contact sheets
+	// (ContactSheet.h) and runs nothing. Returns the process exit status: 0 on
+	// success, 1 when the run could not start, an output could not be written
+	// or an atlas could not be drawn (a message on stderr says which).
 	int run();
 
 private:

@@ -41,7 +41,8 @@ const char* RunnerOptions::usage() {
 	       "  --screenshot-every N     with --out DIR: a PNG every N frames\n"
 	       "  --out DIR                folder for --screenshot-every\n"
 	       "  --report FILE            JSON report of the run\n"
-	       "  --scene NAME             game (default) or engine-check\n";
+	       "  --scene NAME             game (default) or engine-check\n"
+	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
 }
 
 bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error) {
@@ -103,6 +104,8 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 			out.screenshotDir = value;
 		} else if (flag == "--report") {
 			out.report = value;
+		} else if (flag == "--contact-sheets") {
+			out.contactSheetDir = value;
 		} else if (flag == "--scene") {
 			if (value != "game" && value != "engine-check") {
 				error = "--scene is game or engine-check, got '" + value + "'";

@@ -16,7 +16,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	ASSERT_TRUE(RunnerOptions::parse({"--size", "800x480", "--frames", "30", "--dt", "0.02", "--seed", "7",
 	                                  "--assets", "/a", "--data-dir", "/d", "--screenshot", "s.png",
 	                                  "--screenshot-every", "10", "--out", "shots", "--report", "r.json",
-	                                  "--scene", "engine-check"},
+	                                  "--scene", "engine-check", "--contact-sheets", "sheets"},
 	                                 o, error))
 	    << error;
 	EXPECT_EQ(o.width, 800);
@@ -30,6 +30,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.screenshotDir, "shots");
 	EXPECT_EQ(o.report, "r.json");
 	EXPECT_EQ(o.scene, "engine-check");
+	EXPECT_EQ(o.contactSheetDir, "sheets");
 }
 
 TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {

@@ -122,14 +122,17 @@ bool writeAtlas(const std::string& outDir, const std::string& atlas, const std::
 	    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 	    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
 	    "<plist version=\"1.0\">\n<dict>\n\t<key>frames</key>\n\t<dict>\n";
-	char line[256];
+	// Numbers only go through the small buffer; names are appended whole.
+	char line[160];
 	for (const Placed& p : byName) {
+		plist += "\t\t<key>" + p.frame->name + "</key>\n\t\t<dict>\n";
 		std::snprintf(line, sizeof(line),
-		              "\t\t<key>%s</key>\n\t\t<dict>\n\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,%d},{%d,%d}}</string>\n"
-		              "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
-		              "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
-		              p.frame->name.c_str(), p.x, p.y, p.frame->width, p.frame->height, p.frame->width,
-		              p.frame->height);
+		              "\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,%d},{%d,%d}}</string>\n", p.x, p.y,
+		              p.frame->width, p.frame->height);
+		plist += line;
+		plist += "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n\t\t\t<key>rotated</key>\n\t\t\t<false/>\n";
+		std::snprintf(line, sizeof(line), "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
+		              p.frame->width, p.frame->height);
 		plist += line;
 	}
 	plist += "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n\t\t<key>format</key>\n\t\t<integer>2</integer>\n";

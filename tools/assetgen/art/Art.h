@@ -10,14 +10,15 @@ void addLoadingArt(AssetSet& set);
 // "scene/base", "scene/base1", "scene/firstBuy": dialogs, top bar, number
 // glyphs, prop icons, shared buttons.
 void addSharedUiArt(AssetSet& set);
-// "scene/main", "scene/home", "scene/bg", "scene/homeBg", "herobig0".."herobig4"
-// and the menu backgrounds ".jpg".
+// "scene/main", "scene/home", "scene/bg", "scene/homeBg" and the menu
+// backgrounds ".jpg".
 void addMenuArt(AssetSet& set);
 // "gamescene0", "effect0", "backgroundb0", "backgroundb1", "ninjatail",
 // streak textures and the play-field backgrounds: stars, cannons, bugs, the
 // ship, effects.
 void addPlayFieldArt(AssetSet& set);
-// "ninja1".."ninja5": every pose of the five heroes.
+// "ninja1".."ninja5": every pose of the five heroes; "herobig0".."herobig4":
+// the big heroes of the home scene.
 void addHeroArt(AssetSet& set);
 // "gamesceneui", "combo1", "scene/end", "tutorial": HUD, combo words,
 // results screen, tutorial pictures.

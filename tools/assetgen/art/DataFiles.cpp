@@ -1,7 +1,11 @@
 #include "art/Art.h"
+#include "data/Data.h"
 
 namespace assetgen {
 
-void addDataFiles(AssetSet&) {}
+void addDataFiles(AssetSet& set) {
+	addParticleEffects(set);
+	addAchievementTexts(set);
+}
 
 }  // namespace assetgen

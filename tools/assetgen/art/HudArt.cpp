@@ -1,7 +1,13 @@
 #include "art/Art.h"
+#include "art/hud/HudParts.h"
 
 namespace assetgen {
 
-void addHudArt(AssetSet&) {}
+void addHudArt(AssetSet& set) {
+	hud::addComboArt(set);
+	hud::addGameUiArt(set);
+	hud::addEndArt(set);
+	hud::addTutorialArt(set);
+}
 
 }  // namespace assetgen
