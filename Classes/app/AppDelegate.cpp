@@ -3,6 +3,7 @@
 #include "app/GameController.h"
 #include "app/GlobalReleaseUtil.h"
 #include "app/ScreenChanger.h"
+#include "app/StarData.h"
 #include "director/Director.h"
 #include "node/Scene.h"
 #include "profile/DataManager.h"
@@ -39,7 +40,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 	GameController::getInstance().initGameData();
 
 	const LaunchSteps& steps = launchSteps();
-	if (steps.initStarData) steps.initStarData();
+	if (steps.initStarData) {
+		steps.initStarData();
+	} else {
+		StarData::initStarData();
+	}
 
 	mv::Scene* first = steps.firstScene ? steps.firstScene() : nullptr;
 	if (!first) first = mv::Scene::create();
