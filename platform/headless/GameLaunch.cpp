@@ -1,9 +1,12 @@
+#include "app/AppDelegate.h"
 #include "app/AppStart.h"
+#include "app/FirstScene.h"
 #include "headless/HeadlessRunner.h"
 
 namespace mv {
 
 bool launchGame(int width, int height) {
+	AppDelegate::setLaunchSteps({nullptr, &FirstScene::create});
 	return AppStart::rendererInit(width, height);
 }
 

@@ -1,0 +1,42 @@
+// GameMenuLayer: the HUD layer of the game scene (z 2). Minimal for now: the
+// score, clock, props, pause button and dialogs, their slides and the prop
+// count-down come later; this holds the clock and answers the calls of the
+// game scene and the stage switch.
+//
+// Takes no touches. Frame-loop thread only.
+#pragma once
+
+#include "node/Layer.h"
+
+class TimeUI;
+
+class GameMenuLayer : public mv::Layer {
+public:
+	static GameMenuLayer* createGameMenuLayer();
+	// Builds the clock, then starts off screen (UIHide).
+	bool initGameMenuLayer();
+
+	TimeUI* getTimeUI() const { return m_timeUI; }
+
+	// --- HUD groups (slides come with the HUD nodes) ---
+
+	void UIShow() {}
+	void UIHide() {}
+	void UIShowNormal() {}
+	void UIHideNormal() {}
+	void UIShowSpwcial() {}
+	void UIHideSpecial() {}
+
+	// --- Play ---
+
+	// Pauses the clock and the layer's own schedules; resume mirrors it.
+	void pause();
+	void resume();
+	// A new play: HUD hidden, clock reset.
+	void reset();
+
+	GameMenuLayer() = default;
+
+private:
+	TimeUI* m_timeUI = nullptr;
+};

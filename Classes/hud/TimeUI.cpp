@@ -1,0 +1,5 @@
+#include "hud/TimeUI.h"
+
+TimeUI* TimeUI::create() {
+	return mv::createAutoreleased<TimeUI>();
+}

@@ -1,0 +1,135 @@
+#include "play/GameScene.h"
+
+#include "app/GameController.h"
+#include "app/ScreenChanger.h"
+#include "app/StarData.h"
+#include "audio/AudioEngine.h"
+#include "effects/BackLayer.h"
+#include "hud/ComboHits.h"
+#include "hud/GameMenuLayer.h"
+#include "menus/EndScene.h"
+#include "node/Scene.h"
+#include "play/ScaleNode.h"
+#include "play/TutorialLayer.h"
+#include "profile/DataManager.h"
+#include "profile/GameCount.h"
+#include "profile/TutorialManager.h"
+#include "services/MusicHooks.h"
+
+namespace {
+
+const mv::Vec2 kScreenCentre{480.0f, 320.0f};
+
+void stopBackgroundMusic() {
+	mv::AudioEngine::current().stopMusic();
+	MusicHooks::setBackgroundMusicPlaying(false);
+}
+
+// Where a full-screen overlay of the scene goes: the screen's bottom-left.
+mv::Vec2 screenOrigin() {
+	return mv::Vec2(-ScreenChanger::getOffsetX(), -ScreenChanger::getOffsetY());
+}
+
+}  // namespace
+
+mv::Scene* GameScene::scene() {
+	mv::Scene* scene = mv::Scene::create();
+	if (GameScene* game = create()) scene->addChild(game);
+	return scene;
+}
+
+GameScene* GameScene::create() {
+	return mv::createAutoreleased<GameScene>();
+}
+
+bool GameScene::init() {
+	GameCount::getInstance().addGamePlayTimes(1);
+	if (!Layer::init()) return false;
+
+	m_backLayer = BackLayer::create();
+	addChild(m_backLayer, kBackLayerZ);
+	scheduleUpdate();
+
+	m_menuLayer = GameMenuLayer::createGameMenuLayer();
+	addChild(m_menuLayer, kMenuLayerZ);
+
+	// The course of the first play is picked here, before the tutorial mark
+	// below is set: that is what gives the first play the tutorial course.
+	m_scaleNode = ScaleNode::createScalseNode();
+	if (!m_scaleNode) return false;
+	m_scaleNode->setAnchorPoint(mv::Vec2(0.5f, 0.5f));
+	m_scaleNode->setPosition(kScreenCentre);
+	addChild(m_scaleNode, kScaleNodeZ);
+
+	m_comboHits = ComboHits::createComboHits();
+	addChild(m_comboHits, kComboZ);
+
+	GameController::getInstance().initPlayGameData();
+	setPosition(ScreenChanger::scp(0.0f, 0.0f));
+	// The shared gem dialog (z 10) and achievement banner (z 11) join here
+	// once they are nodes.
+
+	setUpTutorial();
+	stopBackgroundMusic();
+	return true;
+}
+
+void GameScene::setUpTutorial() {
+	m_tutorialLayer = TutorialLayer::create();
+	TutorialManager& tutorial = TutorialManager::getInstance();
+	tutorial.setTutorialLayer(m_tutorialLayer);
+	if (tutorial.isGameTutorial()) {
+		tutorial.setStep(-1);
+	} else {
+		tutorial.setStep(kFirstPlayStep);
+		tutorial.setGameTutorial(true);
+		DataManager::saveGameTutorial();
+	}
+	tutorial.hide();
+	addChild(m_tutorialLayer, kTutorialZ);
+}
+
+void GameScene::update(float) {}
+
+void GameScene::pause() {
+	m_scaleNode->pause();
+	m_menuLayer->pause();
+	m_comboHits->pause();
+	m_backLayer->pause();
+	pauseSchedulerAndActions();
+}
+
+void GameScene::resume() {
+	m_scaleNode->resume();
+	m_menuLayer->resume();
+	m_comboHits->resume();
+	m_backLayer->resume();
+	resumeSchedulerAndActions();
+}
+
+void GameScene::reset() {
+	if (getChildByTag(kEndHolderTag)) removeChildByTag(kEndHolderTag, true);
+	GameController& game = GameController::getInstance();
+	game.setPause(false);
+	m_backLayer->reset();
+	game.initPlayGameData();
+	StarData::initGame();
+	m_scaleNode->reset();
+	m_menuLayer->reset();
+	m_comboHits->reset();
+}
+
+void GameScene::toEndScene() {
+	if (getEndHolder()) return;
+	m_menuLayer->pause();
+	mv::Node* holder = mv::Node::create();
+	holder->setPosition(screenOrigin());
+	addChild(holder, kEndHolderZ, kEndHolderTag);
+	holder->addChild(EndScene::create());
+	stopBackgroundMusic();
+}
+
+void GameScene::onExit() {
+	if (GameController::hasInstance()) GameController::getInstance().setNinja(nullptr);
+	Layer::onExit();
+}
