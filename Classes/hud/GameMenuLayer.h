@@ -20,6 +20,8 @@ public:
 
 	// --- HUD groups (slides come with the HUD nodes) ---
 
+	// The "tap to start" prompt once the intro ship has arrived.
+	void showTapStart() {}
 	void UIShow() {}
 	void UIHide() {}
 	void UIShowNormal() {}

@@ -74,6 +74,8 @@ public:
 	void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
 	float getPositionX() const { return m_position.x; }
 	float getPositionY() const { return m_position.y; }
+	void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
+	void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
 
 	Vec2 getAnchorPoint() const { return m_anchorPoint; }
 	void setAnchorPoint(Vec2 anchor);

@@ -14,6 +14,7 @@
 #include "play/BugList.h"
 #include "play/GameScene.h"
 #include "play/MoveNode.h"
+#include "play/Ship.h"
 #include "play/Ninja.h"
 #include "play/ScaleNode.h"
 #include "play/Star.h"
@@ -63,13 +64,18 @@ protected:
 		zoom->addChild(world);
 		world->setPosition(0.0f, 0.0f);
 		hero = world->getNinja();
+		// As after the intro: an arriving ship holds the camera still.
+		world->getShip()->setState(Ship::kWaiting);
 		return world;
 	}
 
 	// A new play on the same world driver, as the game scene starts one.
-	void newPlay() {
+	// Unless told otherwise the intro ship counts as arrived, so the camera
+	// is free as it is once the hero can leap.
+	void newPlay(bool shipArrived = true) {
 		StarData::initGame();
 		world->reset();
+		if (shipArrived) world->getShip()->setState(Ship::kWaiting);
 	}
 
 	// The world driver of a whole game scene.
@@ -81,6 +87,7 @@ protected:
 		zoom = game->getScaleNode();
 		world = game->getScaleNode()->getMoveNode();
 		hero = world->getNinja();
+		world->getShip()->setState(Ship::kWaiting);
 		return world;
 	}
 

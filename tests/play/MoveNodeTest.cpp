@@ -598,7 +598,7 @@ TEST_F(MoveNodeTest, ANewPlayReusesEveryObjectAndStartsWithNothingOnOffer) {
 	world->setPosition(-900.0f, 120.0f);
 	world->setVisible(false);  // as the stage switch leaves it
 
-	newPlay();
+	newPlay(false);
 	EXPECT_EQ(world->getChildren(), children);
 	for (int k = 0; k < MoveNode::kStarCount; ++k) {
 		SCOPED_TRACE(k);
