@@ -3,7 +3,9 @@
 #include <cinttypes>
 #include <cmath>
 
+#include "app/AppDelegate.h"
 #include "app/AppStart.h"
+#include "app/FirstScene.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -13,7 +15,14 @@
 
 namespace mv {
 
-GameRuntime::GameRuntime() : GameRuntime(AppStart::rendererInit, AppStart::shutdown) {}
+GameRuntime::GameRuntime()
+    : GameRuntime(
+          [](int width, int height) {
+	          // Until the loading scenes exist the game opens on a game scene.
+	          AppDelegate::setLaunchSteps({nullptr, &FirstScene::create});
+	          return AppStart::rendererInit(width, height);
+          },
+          AppStart::shutdown) {}
 
 GameRuntime::GameRuntime(Launcher launch, std::function<void()> stop)
     : m_launch(std::move(launch)), m_stop(std::move(stop)) {}
