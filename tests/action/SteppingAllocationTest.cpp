@@ -1,45 +1,10 @@
-// Steady-state stepping must not touch the heap. This binary replaces the
-// global operator new to count; sanitizer builds bring their own allocator,
-// so there the check is skipped.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Steady-state stepping must not touch the heap. Sanitizer builds bring their
+// own allocator and count nothing, so there the check is skipped.
+#include <cstdint>
 
 #include "ActionTestSupport.h"
 #include "action/Actions.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MV_COUNTS_ALLOCATIONS 0
-#else
-#define MV_COUNTS_ALLOCATIONS 1
-#endif
-
-#if MV_COUNTS_ALLOCATIONS
-namespace {
-std::atomic<unsigned long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-	throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-	return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-	std::free(p);
-}
-void operator delete[](void* p) noexcept {
-	std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-	std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-	std::free(p);
-}
-#endif
+#include "alloc/AllocationCounter.h"
 
 namespace mv {
 namespace {
@@ -47,9 +12,7 @@ namespace {
 using SteppingAllocationTest = test::ActionTest;
 
 TEST_F(SteppingAllocationTest, RunningEveryKindOfActionAllocatesNothingPerFrame) {
-#if !MV_COUNTS_ALLOCATIONS
-	GTEST_SKIP() << "allocations are not counted under sanitizers";
-#else
+	if (!AllocationCounter::isCounting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
 	int calls = 0;
 	for (int i = 0; i < 4; ++i) {
 		test::ProgressNode* node = addNode<test::ProgressNode>({10.0f * i, 0.0f});
@@ -71,11 +34,10 @@ TEST_F(SteppingAllocationTest, RunningEveryKindOfActionAllocatesNothingPerFrame)
 	}
 	driver.step(120);  // a few rounds, so that everything has started once
 	const int callsBefore = calls;
-	const unsigned long before = g_allocations.load();
+	const uint64_t before = AllocationCounter::total();
 	driver.step(600);
-	EXPECT_EQ(g_allocations.load() - before, 0u);
+	EXPECT_EQ(AllocationCounter::total() - before, 0u);
 	EXPECT_GT(calls, callsBefore);
-#endif
 }
 
 }  // namespace

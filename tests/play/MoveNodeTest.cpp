@@ -2,10 +2,7 @@
 // zoom, the streak, new plays, pause, and a short course flown end to end.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <set>
 #include <vector>
 
@@ -17,48 +14,13 @@
 #include "effects/BigCannonEffectFront.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
+#include "alloc/AllocationCounter.h"
 #include "hud/TimeUI.h"
 #include "play/Bug.h"
 #include "play/Ship.h"
 #include "play/SmallProp.h"
 #include "sprite/SpriteFrameCache.h"
 #include "streak/MotionStreak.h"
-
-// A steady frame must not touch the heap. This binary counts allocations by
-// replacing the global operator new; sanitizer builds bring their own
-// allocator, so there the count is skipped.
-#if defined(__SANITIZE_ADDRESS__)
-#define MV_COUNTS_ALLOCATIONS 0
-#else
-#define MV_COUNTS_ALLOCATIONS 1
-#endif
-
-#if MV_COUNTS_ALLOCATIONS
-namespace {
-std::atomic<unsigned long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-	throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-	return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-	std::free(p);
-}
-void operator delete[](void* p) noexcept {
-	std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-	std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-	std::free(p);
-}
-#endif
 
 namespace mv::test {
 namespace {
@@ -705,24 +667,21 @@ TEST_F(MoveNodeTest, ForwardsTheComboToTheReadOutShowingNoNegativeScore) {
 // --- Steady frames ---
 
 TEST_F(MoveNodeTest, AFlightOrAStandAllocatesNothing) {
-#if !MV_COUNTS_ALLOCATIONS
-	GTEST_SKIP() << "allocations are not counted under sanitizers";
-#else
+	if (!AllocationCounter::isCounting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
 	build();
 	landOn(world->getStar(0));
 	driver.stepSeconds(0.5);  // the landing's camera move ends
-	unsigned long before = g_allocations.load();
+	uint64_t before = AllocationCounter::total();
 	step(60);
-	EXPECT_EQ(g_allocations.load() - before, 0u) << "standing";
+	EXPECT_EQ(AllocationCounter::total() - before, 0u) << "standing";
 
 	hero->setPosition(-3000.0f, 0.0f);
 	hero->setRotation(45.0f);
 	hero->setNinjaState(Ninja::kInAir);
 	step(2);
-	before = g_allocations.load();
+	before = AllocationCounter::total();
 	step(60);
-	EXPECT_EQ(g_allocations.load() - before, 0u) << "flying";
-#endif
+	EXPECT_EQ(AllocationCounter::total() - before, 0u) << "flying";
 }
 
 // --- A short course ---
