@@ -17,21 +17,7 @@ namespace fs = std::filesystem;
 
 // Names may hold any bytes; logs show them escaped and clipped.
 std::string printable(std::string_view name) {
-	constexpr size_t kMax = 120;
-	std::string out;
-	for (size_t i = 0; i < name.size() && i < kMax; ++i) {
-		const auto c = static_cast<unsigned char>(name[i]);
-		if (c >= 0x20 && c < 0x7f) {
-			out.push_back(static_cast<char>(c));
-		} else {
-			static constexpr char kHex[] = "0123456789abcdef";
-			out += "\\x";
-			out.push_back(kHex[c >> 4]);
-			out.push_back(kHex[c & 0xf]);
-		}
-	}
-	if (name.size() > kMax) out += "...";
-	return out;
+	return Log::printable(name, 120);
 }
 
 void warnRefused(const std::string& name) {

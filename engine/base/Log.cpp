@@ -23,6 +23,23 @@ const char* levelName(LogLevel level) {
 
 }  // namespace
 
+std::string Log::printable(std::string_view text, size_t maxLength) {
+	std::string out;
+	for (size_t i = 0; i < text.size() && i < maxLength; ++i) {
+		const auto c = static_cast<unsigned char>(text[i]);
+		if (c >= 0x20 && c < 0x7f && c != '\\') {
+			out.push_back(static_cast<char>(c));
+		} else {
+			static constexpr char kHex[] = "0123456789abcdef";
+			out += "\\x";
+			out.push_back(kHex[c >> 4]);
+			out.push_back(kHex[c & 0xf]);
+		}
+	}
+	if (text.size() > maxLength) out += "...";
+	return out;
+}
+
 Log::Sink Log::setSink(Sink sink) {
 	Sink old = std::move(sinkSlot());
 	sinkSlot() = std::move(sink);

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace mv {
 
@@ -33,6 +35,11 @@ public:
 	// Logs and ends the process. Reserved for invariants the game cannot
 	// survive (a failed integrity guard, an unusable GL context).
 	[[noreturn]] static void fatal(const char* module, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+	// Outside text (a file name, a save key) made safe to log: bytes outside
+	// printable ASCII and backslashes are escaped as \xNN, and the result is
+	// clipped after maxLength characters with "...".
+	static std::string printable(std::string_view text, size_t maxLength = 120);
 
 private:
 	static void emit(LogLevel level, const char* module, const char* fmt, va_list args);

@@ -58,21 +58,7 @@ uint64_t getLE(const std::string& in, size_t at, int bytes) {
 
 // Keys may hold any bytes; logs show them escaped and clipped.
 std::string printable(const std::string& key) {
-	constexpr size_t kMax = 64;
-	std::string out;
-	for (size_t i = 0; i < key.size() && i < kMax; ++i) {
-		const auto c = static_cast<unsigned char>(key[i]);
-		if (c >= 0x20 && c < 0x7f && c != '\\') {
-			out.push_back(static_cast<char>(c));
-		} else {
-			static constexpr char kHex[] = "0123456789abcdef";
-			out += "\\x";
-			out.push_back(kHex[c >> 4]);
-			out.push_back(kHex[c & 0xf]);
-		}
-	}
-	if (key.size() > kMax) out += "...";
-	return out;
+	return Log::printable(key, 64);
 }
 
 const char* typeName(size_t index) {
