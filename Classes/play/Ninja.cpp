@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "action/Actions.h"
 #include "app/GameController.h"
 #include "app/LeapGeometry.h"
 #include "play/Star.h"
+#include "sprite/Animation.h"
 
 namespace {
 
@@ -37,16 +39,35 @@ void installStarHooks() {
 
 }  // namespace
 
+const mv::Vec2 Ninja::DIRECT_POSITION[kTypeCount] = {{0, 10}, {0, 10}, {0, 10}, {0, 0}, {0, 0}};
+
+Ninja::Ninja() = default;
+Ninja::~Ninja() = default;
+
 Ninja* Ninja::createNinja(int ninjaType) {
-	return mv::createAutoreleasedWith<Ninja>(&Ninja::initNinja, ninjaType);
+	if (ninjaType < 1 || ninjaType > kTypeCount) return nullptr;
+	auto* hero = new Ninja();
+	hero->setHeroType(ninjaType, kSizes[ninjaType - 1].width, kSizes[ninjaType - 1].height);
+	if (!hero->initNinja()) {
+		hero->release();
+		return nullptr;
+	}
+	hero->autorelease();
+	return hero;
 }
 
-bool Ninja::initNinja(int ninjaType) {
-	if (ninjaType < 1 || ninjaType > kTypeCount) return false;
+void Ninja::setHeroType(int type, float width, float height) {
+	m_type = type;
+	m_width = width;
+	m_height = height;
+}
+
+bool Ninja::isGoodBug(int) const {
+	return false;
+}
+
+bool Ninja::initNinja() {
 	if (!Node::init()) return false;
-	m_type = ninjaType;
-	m_width = kSizes[ninjaType - 1].width;
-	m_height = kSizes[ninjaType - 1].height;
 	setVisible(false);
 	schedule(&Ninja::update);
 	installStarHooks();
@@ -59,9 +80,9 @@ void Ninja::reset() {
 	m_state = kStanding;
 	m_onStar = nullptr;
 	m_jumpState = kFlying;
-	m_speed = {};
+	m_speedX = m_speedY = 0.0f;
 	m_launchPoint = {};
-	m_launchSpeed = {};
+	m_launchSpeedX = m_launchSpeedY = 0.0f;
 	m_flightTime = 0.0f;
 	m_magnet = false;
 	m_locked = false;
@@ -79,15 +100,17 @@ void Ninja::setNinjaState(int state, Star* star) {
 	if (state == kInAir) {
 		const float rho = radians(getRotation());
 		const float speed = GameController::getNinjaSpeed() * (isCannonShot() ? 2.0f : 1.0f);
-		m_speed = mv::Vec2(std::sin(rho), std::cos(rho)) * speed;
-		m_launchSpeed = m_speed;
+		m_speedX = std::sin(rho) * speed;
+		m_speedY = std::cos(rho) * speed;
+		m_launchSpeedX = m_speedX;
+		m_launchSpeedY = m_speedY;
 		m_launchPoint = getPosition();
 		m_flightTime = 0.0f;
 		m_jumpState = kFlying;
 		playToAnimation(1);
 	} else if (state == kFallingIn) {
-		m_speed = {};
-		m_launchSpeed = {};
+		m_speedX = m_speedY = 0.0f;
+		m_launchSpeedX = m_launchSpeedY = 0.0f;
 		m_launchPoint = getPosition();
 		m_flightTime = 0.0f;
 		setVisible(true);
@@ -128,8 +151,11 @@ void Ninja::move(float dt) {
 	m_flightTime += dt > 0.05f ? 0.04f : dt;
 	const float t = m_flightTime * 60.0f;
 	const float a = m_state == kInAir && isCannonShot() ? 0.0f : GameController::getA();
-	m_speed = LeapGeometry::flightSpeed(m_launchSpeed, a, t);
-	setPosition(LeapGeometry::flightPosition(m_launchPoint, m_launchSpeed, a, t));
+	const mv::Vec2 launchSpeed(m_launchSpeedX, m_launchSpeedY);
+	const mv::Vec2 speed = LeapGeometry::flightSpeed(launchSpeed, a, t);
+	m_speedX = speed.x;
+	m_speedY = speed.y;
+	setPosition(LeapGeometry::flightPosition(m_launchPoint, launchSpeed, a, t));
 }
 
 void Ninja::update(float dt) {
@@ -153,4 +179,41 @@ void Ninja::pause() {
 
 void Ninja::resume() {
 	resumeSchedulerAndActions();
+}
+
+// Stand-in bodies until the hero's full behaviour lands.
+void Ninja::changeNinjaState() {}
+bool Ninja::touchBegan(const mv::Touch&) {
+	return false;
+}
+void Ninja::jump(float dt) {
+	move(dt);
+}
+void Ninja::dealJump(float dt) {
+	jump(dt);
+}
+void Ninja::playToAnimation(int id) {
+	m_actionNow = id;
+}
+void Ninja::setMagnet(bool on) {
+	m_magnet = on;
+}
+void Ninja::setDirectScale(float scale) {
+	m_directScale = scale;
+}
+void Ninja::showUseAddtime() {}
+void Ninja::showUseDouble() {}
+void Ninja::showKillBigSword() {}
+void Ninja::showTail() {}
+void Ninja::revive() {}
+int Ninja::countComboScore(int, bool) {
+	return 0;
+}
+void Ninja::setComboState(int) {}
+void Ninja::setComboScore(int) {}
+void Ninja::onEnter() {
+	Node::onEnter();
+}
+void Ninja::onExit() {
+	Node::onExit();
 }

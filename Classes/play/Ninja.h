@@ -1,24 +1,43 @@
-// Ninja: the player's hero on the play field, as the world driver drives it:
-// a state, the star it stands on or left, a position, a facing and a flight.
-// Stand-in: the full behaviour (touches, animations, kills and combos, the
-// landing bookkeeping, Ninja1..Ninja5) comes in the hero-and-bugs work, which
-// replaces the insides and keeps this interface.
+// Ninja: the player's hero. It rides the planet it stands on, leaps along its
+// facing at a tap, flies an arc (or a straight shot out of a cannon), may leap
+// once more in mid-air, slashes the bugs it touches, lands on the next star
+// and settles the leap: combo score, bonus power, checkpoints, experience,
+// lifetime counters, pickups. Ninja1..Ninja5 (NinjaHeroes.h) differ only in
+// art, size and the bug types they favour.
 //
 // Made by the world driver, which adds it as its child and registers it with
 // GameController; positions are in the world driver's space. Making one
 // installs the hero half of StarHooks. Its per-frame step is a timed callback
-// registered when it is made, so it runs before the stars' and the world
-// driver's (see the order within a frame). Frame-loop thread only.
+// registered when it is made, so it runs after every bug's plain update and
+// before the stars' and the world driver's steps (the order within a frame).
+// It takes targeted touches at priority -1 and swallows them while it is in a
+// scene. The world driver and the bugs drive its state machine from outside.
+// Frame-loop thread only.
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Ref.h"
 #include "node/Node.h"
+#include "touch/Touch.h"
 
+namespace mv {
+class Animation;
+class FiniteTimeAction;
+class Sprite;
+class SpriteBatchNode;
+}  // namespace mv
+
+class Bug;
+class Dust;
+class FaceCS;
+class Magnet;
 class Star;
+class TailLight;
 
-class Ninja : public mv::Node {
+class Ninja : public mv::Node, public mv::TouchDelegate {
 public:
 	static constexpr int kTypeCount = 5;
+	static constexpr int kTouchPriority = -1;
 
 	// States (setNinjaState).
 	static constexpr int kOnShip = -3;
@@ -33,12 +52,30 @@ public:
 	static constexpr int kKillingBig = 1;
 	static constexpr int kKillingSmall = 2;
 
+	// Animations (playToAnimation, getActionNow).
+	static constexpr int kAnimStand = 0;
+	static constexpr int kAnimJump = 1;
+	static constexpr int kAnimKillSmall = 2;
+	static constexpr int kAnimKillBig = 3;
+	static constexpr int kAnimDie = 4;
+
+	// Where the direction marker sits, per hero (index ninjaType - 1).
+	static const mv::Vec2 DIRECT_POSITION[kTypeCount];
+
 	// --- Creation ---
 
-	// The hero of ninjaType 1..5, autoreleased; null for another type.
+	// The hero of ninjaType 1..5 (Ninja1..Ninja5), autoreleased; null for
+	// another type or when a part cannot be made.
 	static Ninja* createNinja(int ninjaType);
-	bool initNinja(int ninjaType);
-	// For a new play: standing on no star, hidden, unrotated, at rest, unlocked.
+	// Shared set-up after the hero class has set its type and size: flags and
+	// counters cleared (kill-this-jump set), state standing on no star, the
+	// hero's animations and sword-light place, magnet effect, dust, tail
+	// light, exhaust tail, kill-big swords, kill flash, direction marker and
+	// prop flashes; the step scheduled; hidden.
+	bool initNinja();
+	// For a new play: the flags and counters initNinja clears, hidden,
+	// rotation 0, and the play's props off (auto jump, magnet and double score
+	// off, their timers 0).
 	void reset();
 
 	int getNinjaType() const { return m_type; }
@@ -46,24 +83,50 @@ public:
 	float getWidth() const { return m_width; }
 	float getHeight() const { return m_height; }
 
+	// --- Hero variants (overridden by Ninja1..Ninja5) ---
+
+	// Places the sword light for the leap.
+	virtual void setSwordLightJumpPosition() {}
+	// Builds the hero's animations and their retained actions.
+	virtual void initAnimation() {}
+	// Whether the hero favours bugs of type (they pay twice).
+	virtual bool isGoodBug(int type) const;
+
 	// --- State ---
 
-	// Enters state (ignored when it is the current one); a given star
-	// becomes the on-star first. Entering kInAir leaps along the facing at
-	// GameController::getNinjaSpeed(), twice as fast out of a cannon;
-	// entering kFallingIn starts a fall from rest where the hero is.
+	// Enters state (ignored when it is the current one). A given star becomes
+	// the on-star first; landing exactly two stars ahead of the old one
+	// counts a missed star. Entering kInAir starts the leap, kLanding runs the
+	// landing bookkeeping, kStanding the standing bookkeeping, kFallingIn a
+	// fall from rest where the hero is (and the ship's exit). Unless the new
+	// state is kInAir the exhaust tail and tail light hide.
 	void setNinjaState(int state, Star* star = nullptr);
 	int getNinjaState() const { return m_state; }
+	// Runs the entry of the current state again.
+	void changeNinjaState();
 	// The star stood on, landed on or last left; null before the first.
 	Star* getOnStar() const { return m_onStar; }
 	int getJumpState() const { return m_jumpState; }
 	void setJumpState(int state) { m_jumpState = state; }
+	// Leaps since standing: 0 standing, 1 after the leap, 2 after the mid-air leap.
+	int getJumpDree() const { return m_jumpDegree; }
+	void setJumpDegree(int degree) { m_jumpDegree = degree; }
+
+	// --- Touch ---
+
+	// A tap: leaps, leaps again in mid-air, or drops off the ship; refused
+	// (false) below 1 s of play time, while locked, paused, in a big cannon,
+	// in the special stage or where the tutorial holds the hero.
+	bool touchBegan(const mv::Touch& touch) override;
+	// Refuses touches for that many seconds.
+	void lockNinja(float seconds);
+	bool isLocked() const { return m_locked; }
 
 	// --- Motion ---
 
 	// Velocity in design points per 1/60 s.
-	float getSpeedX() const { return m_speed.x; }
-	float getSpeedY() const { return m_speed.y; }
+	float getSpeedX() const { return m_speedX; }
+	float getSpeedY() const { return m_speedY; }
 	// Stands the hero on a rim: rotation angle + 90 (engine degrees), feet
 	// at distance from centre along -angle, body outside it.
 	void setRotatePosition(float angle, float distance, mv::Vec2 centre);
@@ -74,50 +137,191 @@ public:
 	// One step of flight from the launch point (frame time above 0.05 s
 	// counts as 0.04 s); straight out of a cannon, an arc otherwise.
 	void move(float dt);
-	// Per-frame step: flies while in the air or falling in.
+	// move(), twice in auto-jump, then faces along the velocity; a shot out
+	// of a cannon is pulled back when it passes the next star.
+	void jump(float dt);
+	// The flight by jump sub-state: flying, killing a small bug, or the slow
+	// motion of a big-bug kill (one step in five frames).
+	void dealJump(float dt);
+	// Per-frame step: falls, rides the star, fires in auto-jump, flies.
 	void update(float dt) override;
 
-	// --- Looks and controls ---
+	// --- Looks ---
 
 	// 0 stand, 1 jump, 2 kill small, 3 kill big, 4 die.
-	void playToAnimation(int id) { m_actionNow = id; }
+	void playToAnimation(int id);
 	int getActionNow() const { return m_actionNow; }
-	void setMagnet(bool on) { m_magnet = on; }
+	// Stores the flag and shows or hides the magnet effect.
+	void setMagnet(bool on);
 	bool isMagnet() const { return m_magnet; }
-	// Refuses touches for that many seconds.
-	void lockNinja(float seconds);
-	bool isLocked() const { return m_locked; }
 	// Scale of the direction marker, so it keeps its size under the zoom.
-	void setDirectScale(float scale) { m_directScale = scale; }
+	void setDirectScale(float scale);
 	float getDirectScale() const { return m_directScale; }
-	// The double-score flash.
-	void showUseDouble() {}
-	// Bugs killed in the current chain of clean leaps.
-	int getBugCombo() const { return 0; }
+	// The prop flashes on the hero.
+	void showUseAddtime();
+	void showUseDouble();
+	// The three sword slashes of a big-bug kill (and the zoom punch).
+	void showKillBigSword();
+	// The exhaust tail out of a cannon.
+	void showTail();
+	// After the player pays to continue: falls back onto the star it left.
+	void revive();
 
-	// Its step and actions.
+	// --- Bookkeeping of the leap (the bugs write these) ---
+
+	// The bug last touched (not owned).
+	void setBug(Bug* bug) { m_bug = bug; }
+	Bug* getBug() const { return m_bug; }
+	int getRevivetimes() const { return m_reviveTimes < 9 ? m_reviveTimes : 9; }
+	void setReviveTimes(int times) { m_reviveTimes = times; }
+	int getTotalBugNumber() const { return m_totalBugNumber; }
+	void setTotalBugNumber(int n) { m_totalBugNumber = n; }
+	int getBugCombo() const { return m_bugCombo; }
+	void setBugCombo(int n) { m_bugCombo = n; }
+	int getJumpCombo() const { return m_jumpCombo; }
+	void setJumpCombo(int n) { m_jumpCombo = n; }
+	bool isKillAllThisJump() const { return m_killAllThisJump; }
+	void setKillAllThisJump(bool on) { m_killAllThisJump = on; }
+	bool isKillBigThisJump() const { return m_killBigThisJump; }
+	void setKillBigThisJump(bool on) { m_killBigThisJump = on; }
+	bool isKillThisJump() const { return m_killThisJump; }
+	void setKillThisJump(bool on) { m_killThisJump = on; }
+	int getKillScoreThisJump() const { return m_killScoreThisJump; }
+	void setKillScoreThisJump(int score) { m_killScoreThisJump = score; }
+	// Bugs killed in the current leap (the bugs alternate their kill sound by it).
+	int getKillsThisJump() const { return m_killsThisJump; }
+	void setKillsThisJump(int n) { m_killsThisJump = n; }
+	// Combo score of the last landing.
+	int getComboScore() const { return m_comboScore; }
+	// The auto-jump pickup was collected in this flight; at the next
+	// standing auto-jump runs for at least 3 s.
+	bool isAutoPickupPending() const { return m_autoPickupPending; }
+	void setAutoPickupPending(bool pending) { m_autoPickupPending = pending; }
+
+	// Score of a landing that continues a chain of n bugs: (10n + 100), or
+	// (100n + 1000) after a big bug, times 1, 2, 4, 8, 12 or 20 as n passes
+	// 30, 60, 200, 500 and 1000.
+	static int countComboScore(int n, bool big);
+
+	// Forwarded to the world driver and on to the combo read-out.
+	void setComboState(int state);
+	void setComboScore(int score);
+
+	// --- Running ---
+
+	// Body, light, tail, magnet, dust, kill flash and the hero itself.
 	void pause();
 	void resume();
+	// Registers for touches on entering a scene; unregisters on exit.
+	void onEnter() override;
+	void onExit() override;
 
-	Ninja() = default;
+	Ninja();
+
+protected:
+	~Ninja() override;
+
+	// --- For the hero classes ---
+
+	// Sets the type and collision size; the hero class calls it before initNinja().
+	void setHeroType(int type, float width, float height);
+	// The hero's animations, built by initAnimation() (frames per hero).
+	void setAnimations(mv::Animation* stand, mv::Animation* jump, mv::Animation* killSmall, mv::Animation* killBig,
+	                   mv::Animation* swordLight, mv::Animation* killFlash);
+	mv::Sprite* getBody() const { return m_body; }
+	mv::Sprite* getLight() const { return m_light; }
 
 private:
-	void lockCallBack(float);
-	// Whether the star left is a cannon: the shot out of it is straight.
+	// Entries of the states.
+	void enterOnShip();
+	void enterFallingIn();
+	void enterLanding();
+	void enterStanding();
+	void enterInAir();
+	void enterDead();
+	// Touch rules by state.
+	bool isTouchRefused() const;
+	void tapStanding();
+	void tapInAir();
+	void tapOnShip();
+	// Landing bookkeeping pieces.
+	void bookCombo(Star* star);
+	void bookCheckpoint(Star* star);
+	void updateOnCannon(Star* cannon);
+	void rideStar(float dt);
+	// Whether the facing is within the tap tolerance of the launch angle.
+	bool isFacingLaunch(float toleranceSquared) const;
+	void snapToLaunch();
 	bool isCannonShot() const;
+	void lockCallBack(float);
+	void setKillOver();
+	void initPropEffect();
+	void initKillBigSwords();
+	void releaseActions();
 
 	int m_type = 1;
 	float m_width = 0.0f;
 	float m_height = 0.0f;
+
+	// Animations and their retained actions (built by initAnimation()).
+	mv::RefPtr<mv::Animation> m_standAnimation;
+	mv::RefPtr<mv::Animation> m_jumpAnimation;
+	mv::RefPtr<mv::Animation> m_killSmallAnimation;
+	mv::RefPtr<mv::Animation> m_killBigAnimation;
+	mv::RefPtr<mv::Animation> m_swordLightAnimation;
+	mv::RefPtr<mv::Animation> m_killFlashAnimation;
+	mv::RefPtr<mv::FiniteTimeAction> m_standAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_jumpAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_killSmallAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_killBigAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_swordLightAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_killFlashAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_addTimeFlashAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_doubleFlashAction;
+
+	float m_speedX = 0.0f;
+	float m_speedY = 0.0f;
+	int m_actionNow = kAnimStand;
+	float m_angle = 0.0f;
 	int m_state = kStanding;
 	Star* m_onStar = nullptr;
-	int m_jumpState = kFlying;
-	mv::Vec2 m_speed;
-	mv::Vec2 m_launchPoint;
-	mv::Vec2 m_launchSpeed;
-	float m_flightTime = 0.0f;
-	int m_actionNow = 0;
+	Bug* m_bug = nullptr;
+	int m_jumpDegree = 0;
 	bool m_magnet = false;
+	int m_jumpState = kFlying;
+
+	// Parts (children, not owned).
+	mv::Sprite* m_body = nullptr;
+	mv::Sprite* m_light = nullptr;
+	mv::Sprite* m_tail = nullptr;
+	mv::Sprite* m_killFlash = nullptr;
+	mv::Sprite* m_propFlash = nullptr;
+	Magnet* m_magnetEffect = nullptr;
+	Dust* m_dust = nullptr;
+	TailLight* m_tailLight = nullptr;
+	mv::SpriteBatchNode* m_killBigSwords = nullptr;
+	mv::Sprite* m_direct = nullptr;
+
+	int m_reviveTimes = 0;
+	int m_totalBugNumber = 0;
+	int m_bugCombo = 0;
+	int m_jumpCombo = 0;
+	bool m_killAllThisJump = false;
+	bool m_killBigThisJump = false;
+	bool m_killThisJump = true;
+	int m_slowFrames = 0;
+	int m_comboScore = 0;
+	int m_killScoreThisJump = 0;
+	int m_killsThisJump = 0;
 	bool m_locked = false;
+	FaceCS* m_face = nullptr;
+	bool m_faceTaken = false;
+	bool m_killFlashShowing = false;
+	mv::Vec2 m_launchPoint;
+	float m_flightTime = 0.0f;
+	float m_launchSpeedY = 0.0f;
+	float m_launchSpeedX = 0.0f;
 	float m_directScale = 1.0f;
+	bool m_autoPickupPending = false;
+	bool m_touchRegistered = false;
 };
