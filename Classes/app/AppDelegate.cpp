@@ -9,6 +9,7 @@
 #include "profile/DataManager.h"
 #include "profile/UserData.h"
 #include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 	ScreenChanger::Init(kTargetPlatform);
 	// The engine draws no frame statistics, so there is nothing to switch off.
 
+	MusicManager::installHooks();
 	GameController::getInstance().initGameData();
 
 	const LaunchSteps& steps = launchSteps();

@@ -3,7 +3,6 @@
 #include "app/GameController.h"
 #include "app/ScreenChanger.h"
 #include "app/StarData.h"
-#include "audio/AudioEngine.h"
 #include "effects/BackLayer.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
@@ -14,16 +13,11 @@
 #include "profile/DataManager.h"
 #include "profile/GameCount.h"
 #include "profile/TutorialManager.h"
-#include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 
 namespace {
 
 const mv::Vec2 kScreenCentre{480.0f, 320.0f};
-
-void stopBackgroundMusic() {
-	mv::AudioEngine::current().stopMusic();
-	MusicHooks::setBackgroundMusicPlaying(false);
-}
 
 // Where a full-screen overlay of the scene goes: the screen's bottom-left.
 mv::Vec2 screenOrigin() {
@@ -70,7 +64,7 @@ bool GameScene::init() {
 	// once they are nodes.
 
 	setUpTutorial();
-	stopBackgroundMusic();
+	MusicManager::stopBackMusic();
 	return true;
 }
 
@@ -126,7 +120,7 @@ void GameScene::toEndScene() {
 	holder->setPosition(screenOrigin());
 	addChild(holder, kEndHolderZ, kEndHolderTag);
 	holder->addChild(EndScene::create());
-	stopBackgroundMusic();
+	MusicManager::stopBackMusic();
 }
 
 void GameScene::onExit() {

@@ -9,7 +9,6 @@
 #include "app/LeapGeometry.h"
 #include "app/StarData.h"
 #include "app/starlists/StarLists.h"
-#include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "effects/BigCannonEffectBack.h"
@@ -21,7 +20,7 @@
 #include "play/Ship.h"
 #include "play/SmallProp.h"
 #include "play/Star.h"
-#include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 #include "streak/MotionStreak.h"
 
 const mv::Color3B MoveNode::streakRGB[Ninja::kTypeCount] = {
@@ -89,11 +88,6 @@ int slotOf(int k) {
 
 float radians(float degrees) {
 	return degrees * LeapGeometry::kPi / 180.0f;
-}
-
-void stopBackgroundMusic() {
-	mv::AudioEngine::current().stopMusic();
-	MusicHooks::setBackgroundMusicPlaying(false);
 }
 
 // The scale a star is drawn at once popped in.
@@ -216,7 +210,7 @@ bool MoveNode::createHero() {
 	m_ninja->setPosition(kHeroStart);
 	registerHero();
 	m_ninja->setMagnet(false);
-	stopBackgroundMusic();
+	MusicManager::stopBackMusic();
 	return true;
 }
 

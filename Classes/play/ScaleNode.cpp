@@ -2,7 +2,6 @@
 
 #include "action/Actions.h"
 #include "app/GameController.h"
-#include "audio/AudioEngine.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/TimeUI.h"
@@ -10,7 +9,7 @@
 #include "play/MoveNode.h"
 #include "play/Ninja.h"
 #include "play/Star.h"
-#include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 #include "special/SpecialLayer.h"
 #include "sprite/Sprite.h"
 
@@ -28,11 +27,6 @@ constexpr float kFallBackSpeedY = 3.0f;
 ScaleNode::HeroHooks& heroHooks() {
 	static ScaleNode::HeroHooks hooks;
 	return hooks;
-}
-
-void stopBackgroundMusic() {
-	mv::AudioEngine::current().stopMusic();
-	MusicHooks::setBackgroundMusicPlaying(false);
 }
 
 // Wait 0.5 s, blink 6 times in 0.5 s, wait 1 s: the stage going out.
@@ -120,7 +114,7 @@ void ScaleNode::reset() {
 }
 
 void ScaleNode::enterSpecialGame() {
-	stopBackgroundMusic();
+	MusicManager::stopBackMusic();
 	setStageType(kSpecialStage);
 	if (GameScene* game = getGameScene()) {
 		game->getComboHits()->hide();
@@ -173,5 +167,5 @@ void ScaleNode::showNormalLayer() {
 		game->getGameMenuLayer()->getTimeUI()->start(true);
 		game->getGameMenuLayer()->UIShowNormal();
 	}
-	MusicHooks::playGameBackMusic();
+	MusicManager::playGameBackMusic();
 }

@@ -1,5 +1,6 @@
 #include "play/Ship.h"
 
+#include "services/MusicManager.h"
 #include <string>
 
 #include "action/Actions.h"
@@ -10,6 +11,7 @@
 #include "play/MoveNode.h"
 #include "play/ScaleNode.h"
 #include "renderer/TextureCache.h"
+#include "services/MusicManager.h"
 #include "sprite/Animate.h"
 #include "sprite/Animation.h"
 #include "sprite/Sprite.h"
@@ -122,6 +124,7 @@ void Ship::step(float dt) {
 			if (ScaleNode* zoom = findAncestor<ScaleNode>(this)) zoom->setScale(1.0f);
 			if (holder->getPositionX() + 3.0f <= kArriveX) {
 				holder->setPositionX(holder->getPositionX() + 3.0f * (dt * 60.0f));
+				MusicManager::playGameBackMusic();
 			} else {
 				arrive();
 			}

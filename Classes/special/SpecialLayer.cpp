@@ -1,10 +1,9 @@
 #include "special/SpecialLayer.h"
 
 #include "app/GameController.h"
-#include "audio/AudioEngine.h"
 #include "base/Random.h"
 #include "play/ScaleNode.h"
-#include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 #include "sprite/Sprite.h"
 
 const float SpecialLayer::ARENA_SECONDS[SpecialLayer::kArenaCount] = {60.0f, 45.0f, 30.0f};
@@ -61,8 +60,7 @@ void SpecialLayer::overCallback() {
 	if (auto* zoom = dynamic_cast<ScaleNode*>(getParent())) zoom->enterNormalGame();
 	GameController::getInstance().addTimeGame(kAddedSeconds);
 	IS_SHOW = false;
-	mv::AudioEngine::current().stopMusic();
-	MusicHooks::setBackgroundMusicPlaying(false);
+	MusicManager::stopBackMusic();
 }
 
 void SpecialLayer::pause() {

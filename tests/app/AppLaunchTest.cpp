@@ -109,8 +109,9 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundFollowTheMusicAndTheSwitch) {
 		AppStart::shutdown();
 		resetGame();
 		std::vector<std::string> calls;
-		MusicHooks::install({[&] { calls.push_back("pause"); }, [&] { calls.push_back("resume"); }, {}, {}});
 		ASSERT_TRUE(AppStart::rendererInit(960, 640));
+		// After the launch, which routes the hooks to the game's music.
+		MusicHooks::install({[&] { calls.push_back("pause"); }, [&] { calls.push_back("resume"); }, {}, {}});
 		MusicHooks::setBackgroundMusicPlaying(c.playing);
 		GameController::getInstance().setMusicOn(c.musicOn);
 		calls.clear();

@@ -20,6 +20,7 @@
 #include "profile/UserData.h"
 #include "services/HostHandlers.h"
 #include "services/MusicHooks.h"
+#include "services/MusicManager.h"
 #include "services/RecordingHost.h"
 #include "store/SavedData.h"
 
@@ -52,6 +53,7 @@ protected:
 		GlobalReleaseUtil::releseAll();
 		SavedData::closeForTests();
 		MusicHooks::reset();
+		MusicManager::BACK_NOW = -1;
 		HostHandlers::reset();
 		UserData::isNewUser = true;
 		UserData::isNotificationOn = true;
