@@ -22,8 +22,9 @@
 // the stars spin, then this step tests landings and moves the camera, then
 // the ship runs. The bugs' steps are plain updates and run before all of them,
 // course rings 0..4, the spare rings, the cannon effects, then the special
-// star's rings. A steady frame allocates nothing; a landing builds the camera
-// actions it runs. Frame-loop thread only.
+// star's rings. A steady frame allocates nothing; the camera builds its
+// actions once and re-aims them, so landings allocate nothing either.
+// Frame-loop thread only.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,9 @@
 namespace mv {
 class FiniteTimeAction;
 class MotionStreak;
+class MoveTo;
+class RotateTo;
+class ScaleTo;
 }  // namespace mv
 
 class BigCannonEffectBack;
@@ -239,4 +243,12 @@ private:
 	SmallProp* m_smallProp = nullptr;
 	// 0.2, then 1.6 after 0.5 s, then 1 after 1.1 s more: built once.
 	mv::RefPtr<mv::FiniteTimeAction> m_cannonFactorAction;
+	// The camera's moves and zoom, re-aimed for every landing.
+	mv::RefPtr<mv::MoveTo> m_cameraMove;
+	mv::RefPtr<mv::MoveTo> m_cannonCameraMove;
+	mv::RefPtr<mv::FiniteTimeAction> m_cannonCameraEase;
+	mv::RefPtr<mv::ScaleTo> m_zoomAction;
+	// The big cannon's wait, turn, aim and shot; the turn is re-aimed per cannon.
+	mv::RefPtr<mv::RotateTo> m_bigCannonTurn;
+	mv::RefPtr<mv::FiniteTimeAction> m_bigCannonSequence;
 };

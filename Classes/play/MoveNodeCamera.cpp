@@ -67,6 +67,14 @@ float movementTime(float dt) {
 }  // namespace
 
 void MoveNode::buildCameraActions() {
+	m_cameraMove = mv::MoveTo::create(kPlanetZoomTime, mv::Vec2());
+	m_cannonCameraMove = mv::MoveTo::create(kCannonMoveTime, mv::Vec2());
+	m_cannonCameraEase = mv::EaseIn::create(m_cannonCameraMove.get(), kCannonMoveRate);
+	m_zoomAction = mv::ScaleTo::create(kPlanetZoomTime, 1.0f);
+	m_bigCannonTurn = mv::RotateTo::create(kBigCannonTurn, 0.0f);
+	m_bigCannonSequence = mv::Sequence::create(
+	    {mv::DelayTime::create(kBigCannonWait), m_bigCannonTurn.get(), mv::DelayTime::create(kBigCannonAim),
+	     mv::CallFunc::create([this] { specialCannonCallBack(); })});
 	m_cannonFactorAction =
 	    mv::Sequence::create({mv::CallFunc::create([this] { m_bigCannonCameraFactor = kFactorStart; }),
 	                          mv::DelayTime::create(kFactorStartTime),
@@ -94,11 +102,17 @@ void MoveNode::startClock(bool started) {
 }
 
 void MoveNode::moveCameraTo(mv::Vec2 target, float time) {
-	runAction(mv::MoveTo::create(time, target));
+	stopAction(m_cameraMove.get());
+	m_cameraMove->init(time, target);
+	runAction(m_cameraMove.get());
 }
 
 void MoveNode::zoomTo(float zoom, float time) {
-	if (mv::Node* zoomNode = getZoomNode()) zoomNode->runAction(mv::ScaleTo::create(time, zoom));
+	mv::Node* zoomNode = getZoomNode();
+	if (!zoomNode) return;
+	zoomNode->stopAction(m_zoomAction.get());
+	m_zoomAction->init(time, zoom, zoom);
+	zoomNode->runAction(m_zoomAction.get());
 }
 
 void MoveNode::stopCamera() {
@@ -168,7 +182,9 @@ void MoveNode::dealScale(int k) {
 
 void MoveNode::dealScaleCannon(Star* cannon) {
 	const mv::Vec2 spot = cannon->getNextAngle() > 0.0f ? kCannonAimingUp : kCannonAimingDown;
-	runAction(mv::EaseIn::create(mv::MoveTo::create(kCannonMoveTime, spot - cannon->getPosition()), kCannonMoveRate));
+	stopAction(m_cannonCameraEase.get());
+	m_cannonCameraMove->init(kCannonMoveTime, spot - cannon->getPosition());
+	runAction(m_cannonCameraEase.get());
 	zoomTo(1.0f, kCannonZoomTime);
 }
 
@@ -184,9 +200,12 @@ void MoveNode::dealScaleBigCannon(Star* cannon) {
 	}
 	startClock(false);
 	m_ninja->lockNinja(kBigCannonLock);
-	cannon->runAction(mv::Sequence::create(
-	    {mv::DelayTime::create(kBigCannonWait), mv::RotateTo::create(kBigCannonTurn, aim),
-	     mv::DelayTime::create(kBigCannonAim), mv::CallFunc::create([this] { specialCannonCallBack(); })}));
+	// One sequence serves every big cannon: only the one the hero sits in runs it.
+	if (Star* previous = dynamic_cast<Star*>(m_bigCannonSequence->getTarget())) {
+		previous->stopAction(m_bigCannonSequence.get());
+	}
+	m_bigCannonTurn->init(kBigCannonTurn, aim);
+	cannon->runAction(m_bigCannonSequence.get());
 	moveCameraTo(-cannon->getPosition(), kBigCannonCentreTime);
 	zoomTo(1.0f, kBigCannonCentreTime);
 }
