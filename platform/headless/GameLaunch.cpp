@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppStart.h"
 #include "app/FirstScene.h"
+#include "headless/AutoPlayer.h"
 #include "headless/HeadlessRunner.h"
 
 namespace mv {
@@ -16,6 +17,10 @@ void shutdownGame() {
 
 bool isGameLinked() {
 	return true;
+}
+
+std::unique_ptr<GameProbe> makeGameProbe(bool autoplay) {
+	return std::make_unique<AutoPlayer>(autoplay);
 }
 
 }  // namespace mv

@@ -12,6 +12,7 @@
 #include "gl/HeadlessGlContext.h"
 #include "headless/ContactSheet.h"
 #include "headless/EngineCheckScene.h"
+#include "headless/GameProbe.h"
 #include "headless/JsonWriter.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
@@ -100,12 +101,14 @@ int HeadlessRunner::run() {
 	director.getFileUtils().setAssetRoot(assets);
 
 	bool launched = false;
+	std::unique_ptr<GameProbe> probe;
 	if (o.scene == "game") {
 		if (!isGameLinked()) {
 			std::fprintf(stderr, "moonvault-headless: the game is not built yet; running the engine check\n");
 		} else {
 			launched = launchGame(o.width, o.height);
 			if (!launched) return fail("the game did not start (see the log above)");
+			probe = makeGameProbe(o.autoplay);
 		}
 	}
 	if (!launched) {
@@ -130,7 +133,9 @@ int HeadlessRunner::run() {
 	int framesRun = 0;
 	for (int frame = 1; frame <= o.frames && !director.isEnding(); ++frame) {
 		const uint64_t before = AllocationCounter::total();
+		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
+		if (probe) probe->afterFrame();
 		const uint64_t made = AllocationCounter::total() - before;
 		if (frame > kWarmUpFrames) worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
 		++framesRun;
@@ -159,6 +164,7 @@ int HeadlessRunner::run() {
 		} else {
 			report.addRaw("allocs_per_frame_max", "null");  // not counted in this build, or too few frames
 		}
+		if (probe) probe->addReport(report);
 		if (!report.writeFile(o.report)) return fail("cannot write the report '" + o.report + "'");
 	}
 

@@ -2,6 +2,9 @@
 // context at a fixed frame step, with screenshots and a JSON report.
 #pragma once
 
+#include <memory>
+
+#include "headless/GameProbe.h"
 #include "headless/RunnerOptions.h"
 
 namespace mv {
@@ -26,5 +29,7 @@ private:
 bool launchGame(int width, int height);
 void shutdownGame();
 bool isGameLinked();
+// The game's probe for the runner (GameProbe.h); null without the game.
+std::unique_ptr<GameProbe> makeGameProbe(bool autoplay);
 
 }  // namespace mv

@@ -1,3 +1,4 @@
+#include "headless/GameProbe.h"
 #include "headless/HeadlessRunner.h"
 
 // Built when the game library does not exist yet: only the engine check runs.
@@ -11,6 +12,10 @@ void shutdownGame() {}
 
 bool isGameLinked() {
 	return false;
+}
+
+std::unique_ptr<GameProbe> makeGameProbe(bool) {
+	return nullptr;
 }
 
 }  // namespace mv

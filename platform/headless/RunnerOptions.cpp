@@ -42,6 +42,7 @@ const char* RunnerOptions::usage() {
 	       "  --out DIR                folder for --screenshot-every\n"
 	       "  --report FILE            JSON report of the run\n"
 	       "  --scene NAME             game (default) or engine-check\n"
+	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
 }
 
@@ -51,6 +52,10 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 		const std::string& flag = args[i];
 		if (flag == "--help" || flag == "-h") {
 			out.help = true;
+			continue;
+		}
+		if (flag == "--autoplay") {
+			out.autoplay = true;
 			continue;
 		}
 		if (flag.rfind("--", 0) != 0) {

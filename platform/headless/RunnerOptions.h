@@ -21,6 +21,7 @@ struct RunnerOptions {
 	std::string report;              // JSON report file
 	std::string scene = "game";      // "game" or "engine-check"
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
+	bool autoplay = false;           // the bot plays the game
 	bool help = false;
 
 	// Parses argv. Returns false with a message in `error` for an unknown

@@ -9,6 +9,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	RunnerOptions o;
 	std::string error;
 	ASSERT_TRUE(RunnerOptions::parse({}, o, error)) << error;
+	EXPECT_FALSE(o.autoplay);
 	EXPECT_EQ(o.width, 1136);
 	EXPECT_EQ(o.height, 640);
 	EXPECT_NEAR(o.dt, 1.0 / 60.0, 1e-12);
@@ -16,7 +17,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	ASSERT_TRUE(RunnerOptions::parse({"--size", "800x480", "--frames", "30", "--dt", "0.02", "--seed", "7",
 	                                  "--assets", "/a", "--data-dir", "/d", "--screenshot", "s.png",
 	                                  "--screenshot-every", "10", "--out", "shots", "--report", "r.json",
-	                                  "--scene", "engine-check", "--contact-sheets", "sheets"},
+	                                  "--scene", "engine-check", "--autoplay", "--contact-sheets", "sheets"},
 	                                 o, error))
 	    << error;
 	EXPECT_EQ(o.width, 800);
@@ -31,6 +32,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.report, "r.json");
 	EXPECT_EQ(o.scene, "engine-check");
 	EXPECT_EQ(o.contactSheetDir, "sheets");
+	EXPECT_TRUE(o.autoplay);
 }
 
 TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {

@@ -1,0 +1,178 @@
+#include "headless/AutoPlayer.h"
+
+#include <cmath>
+
+#include "app/GameController.h"
+#include "app/LeapGeometry.h"
+#include "director/Director.h"
+#include "headless/JsonWriter.h"
+#include "play/MoveNode.h"
+#include "play/Ninja.h"
+#include "play/Ship.h"
+#include "play/Star.h"
+#include "profile/TutorialManager.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kTouchId = 7;
+// The hero snaps to the launch angle within this many degrees of it.
+constexpr float kAimWindow = 2.8f;
+// How far below the lowest star ahead a flight counts as lost.
+constexpr float kLostBelow = 900.0f;
+constexpr int kFlightFramesMax = 600;
+// The mid-air leap's fixed velocity.
+constexpr float kMidAirAngle = 20.0f;
+constexpr float kMidAirFactor = 0.8f;
+
+float radians(float degrees) {
+	return degrees * LeapGeometry::kPi / 180.0f;
+}
+
+// d in (-180, 180].
+float wrap(float d) {
+	d = std::fmod(d, 360.0f);
+	if (d > 180.0f) d -= 360.0f;
+	if (d <= -180.0f) d += 360.0f;
+	return d;
+}
+
+MoveNode* worldOf(Ninja* hero) {
+	return hero ? dynamic_cast<MoveNode*>(hero->getParent()) : nullptr;
+}
+
+// The reach the landing test uses for a star.
+float reachOf(const Star& star, float heroWidth) {
+	const float r = star.isPlanet() || star.isBigCannon() ? star.getR() : star.getR() * 2.0f / 3.0f;
+	return r + heroWidth / 2.0f;
+}
+
+}  // namespace
+
+void AutoPlayer::tap() {
+	Director& director = Director::getInstance();
+	const Size win = director.getWinSize();
+	const Vec2 centre(win.width / 2.0f, win.height / 2.0f);
+	director.queueTouchDesign(TouchPhase::Began, kTouchId, centre);
+	director.queueTouchDesign(TouchPhase::Ended, kTouchId, centre);
+	m_tapped = true;
+}
+
+void AutoPlayer::beforeFrame(float dt) {
+	m_tapped = false;
+	if (!m_autoplay) return;
+	Ninja* hero = GameController::getInstance().getNinja();
+	MoveNode* world = worldOf(hero);
+	if (!world) return;
+
+	// Hints that wait for a tap anywhere; the prop hint ends on a tap outside its hole.
+	const TutorialManager& tutorial = TutorialManager::getInstance();
+	const int step = tutorial.getStep();
+	if (tutorial.getHintShowing() == 1 && (step == 8 || step == 9 || step == 10)) {
+		tap();
+		return;
+	}
+
+	switch (hero->getNinjaState()) {
+		case Ninja::kOnShip:
+			if (world->getShip() && world->getShip()->getState() == Ship::kWaiting) tap();
+			break;
+		case Ninja::kStanding:
+			playStanding(*hero, dt);
+			break;
+		case Ninja::kInAir:
+			playInAir(*world, *hero);
+			break;
+		default:
+			break;
+	}
+}
+
+void AutoPlayer::playStanding(const Ninja& hero, float dt) {
+	const Star* star = hero.getOnStar();
+	if (!star || star->isBigCannon()) return;  // the big cannon fires by itself
+	if (!star->isPlanet()) {
+		tap();
+		return;
+	}
+	// The hero turns against the star's spin (engine rotation is clockwise).
+	const float now = wrap(hero.getNinjaRotation() - star->getNextAngle());
+	const float next = wrap(now - star->getRotateSpeed(dt));
+	if (std::fabs(now) <= kAimWindow && std::fabs(now) <= std::fabs(next)) tap();
+}
+
+void AutoPlayer::playInAir(const MoveNode& world, const Ninja& hero) {
+	const Star* from = hero.getOnStar();
+	if (!from || !from->isPlanet() || hero.getJumpDree() != 1) return;
+	if (hero.getJumpState() == Ninja::kKillingBig) return;
+	if (GameController::getInstance().isAutoRun()) return;
+	const Vec2 p = hero.getPosition();
+	const float a = GameController::getA();
+	if (wouldLand(world, hero, from, p.x, p.y, hero.getSpeedX(), hero.getSpeedY(), a)) return;
+	const float speed = GameController::getNinjaSpeed() * kMidAirFactor;
+	const float vx = std::sin(radians(kMidAirAngle)) * speed;
+	const float vy = std::cos(radians(kMidAirAngle)) * speed;
+	if (wouldLand(world, hero, from, p.x, p.y, vx, vy, a)) tap();
+}
+
+bool AutoPlayer::wouldLand(const MoveNode& world, const Ninja& hero, const Star* from, float px, float py, float vx,
+                           float vy, float a) {
+	float lowest = py;
+	for (int k = 0; k < MoveNode::kStarCount; ++k) {
+		const Star* star = world.getStar(k);
+		if (star && star->getStarIndex() > from->getStarIndex()) lowest = std::min(lowest, star->getPositionY());
+	}
+	for (int t = 1; t <= kFlightFramesMax; ++t) {
+		const float ft = static_cast<float>(t);
+		const float x = px + vx * ft;
+		const float y = py + vy * ft + a / 2.0f * ft * ft;
+		const float nx = x + vx;
+		const float ny = y + vy + a * ft;
+		for (int k = 0; k < MoveNode::kStarCount; ++k) {
+			const Star* star = world.getStar(k);
+			if (!star || !star->isVisible() || star->getStarIndex() <= from->getStarIndex()) continue;
+			const float dx = nx - star->getPositionX();
+			const float dy = ny - star->getPositionY();
+			const float reach = reachOf(*star, hero.getWidth());
+			if (dx * dx + dy * dy < reach * reach) return true;
+		}
+		if (y < lowest - kLostBelow) return false;
+	}
+	return false;
+}
+
+void AutoPlayer::afterFrame() {
+	Ninja* hero = GameController::getInstance().getNinja();
+	MoveNode* world = worldOf(hero);
+	if (!world) return;
+	const int highest = world->getHighestLanded();
+	if (highest < m_highestSeen) m_highestSeen = -1;  // a new play
+	if (highest > m_highestSeen) {
+		++m_starsLanded;
+		m_highestSeen = highest;
+	}
+	const int state = hero->getNinjaState();
+	// Time up also kills the hero; only a death with time left is a fall.
+	if (state == Ninja::kDead && m_lastState != Ninja::kDead && GameController::getInstance().getTimeGame() >= 1.0f) {
+		++m_falls;
+	}
+	m_lastState = state;
+}
+
+void AutoPlayer::addReport(JsonWriter& report) const {
+	GameController& game = GameController::getInstance();
+	report.addInteger("score", game.getScore());
+	report.addInteger("coins", game.getCoinsThisPlay());
+	report.addInteger("kills", game.getKillThisPlay());
+	report.addInteger("stars_landed", m_starsLanded);
+	report.addInteger("checkpoints", game.getTotalCp());
+	report.addInteger("falls", m_falls);
+	if (const Ninja* hero = game.getNinja()) {
+		report.addInteger("hero_state", hero->getNinjaState());
+	} else {
+		report.addRaw("hero_state", "null");
+	}
+}
+
+}  // namespace mv

@@ -1,0 +1,26 @@
+// GameProbe: what the headless runner asks of the game around every frame:
+// the autoplay bot's taps before it, the play's figures after it, and those
+// figures in the report. Made by makeGameProbe (HeadlessRunner.h), from
+// GameLaunch.cpp; without the game there is none.
+#pragma once
+
+#include <memory>
+
+namespace mv {
+
+class JsonWriter;
+
+class GameProbe {
+public:
+	virtual ~GameProbe() = default;
+
+	// Before a frame of dt seconds: the bot queues its taps for the frame.
+	virtual void beforeFrame(float dt) = 0;
+	// After the frame: counts landings and falls.
+	virtual void afterFrame() = 0;
+	// Adds "score", "coins", "kills", "stars_landed", "checkpoints", "falls"
+	// and "hero_state" (null before a hero exists).
+	virtual void addReport(JsonWriter& report) const = 0;
+};
+
+}  // namespace mv
