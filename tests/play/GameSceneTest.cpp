@@ -350,7 +350,9 @@ TEST_F(GameSceneTest, ReplayResetsTheSameChildrenWithoutCountingAPlay) {
 
 TEST_F(GameSceneTest, LeavingTheSceneForgetsTheHero) {
 	ASSERT_NE(startGame(), nullptr);
+	// Some other hero than the scene's; the run state must never reach into it.
 	static int fakeHero = 0;
+	GameController::getInstance().setNinjaHooks({});
 	GameController::getInstance().setNinja(reinterpret_cast<Ninja*>(&fakeHero));
 	Director::getInstance().replaceScene(Scene::create());
 	driver.step();
