@@ -1,21 +1,26 @@
 #include "effects/BackLayer.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "director/Director.h"
+#include "base/Log.h"
+#include "effects/BackEffect.h"
+#include "effects/BackGrounds.h"
 #include "play/Star.h"
-#include "sprite/Sprite.h"
-#include "sprite/SpriteFrame.h"
 
-const int BackLayer::BACK_STAR_KIND[BackLayer::kBackgroundCount] = {2, 2, 3, 2, 2};
 int BackLayer::m_countShow = 0;
 
 namespace {
 
-// The pictures are drawn at twice their size, and never smaller than the screen.
-constexpr float kPictureScale = 2.0f;
-const mv::Vec2 kCentre{480.0f, 320.0f};
+// Pauses or resumes the actions and callbacks of root and everything under it.
+void setTreePaused(mv::Node* root, bool paused) {
+	if (paused) {
+		root->pauseSchedulerAndActions();
+	} else {
+		root->resumeSchedulerAndActions();
+	}
+	for (mv::Node* child : root->getChildren())
+		setTreePaused(child, paused);
+}
 
 }  // namespace
 
@@ -33,42 +38,69 @@ bool BackLayer::init() {
 	};
 	Star::setHooks(std::move(hooks));
 
-	m_picture = mv::Sprite::create();
-	m_picture->setPosition(kCentre);
-	addChild(m_picture);
-	showPicture();
+	m_backgrounds[0] = BackGround0::create();
+	m_backgrounds[1] = BackGround1::create();
+	m_backgrounds[2] = BackGround2::create();
+	m_backgrounds[3] = BackGround3::create();
+	m_backgrounds[4] = BackGround4::create();
+	for (int i = 0; i < kBackgroundCount; ++i) {
+		if (!m_backgrounds[i]) return false;
+		addChild(m_backgrounds[i]);
+		// A hidden sky need not drift; it starts from its first place when it comes in.
+		if (i != 0) {
+			m_backgrounds[i]->setVisible(false);
+			m_backgrounds[i]->pause();
+		}
+	}
+	m_effect = BackEffect::create();
+	if (!m_effect) return false;
+	addChild(m_effect);
 	return true;
 }
 
-void BackLayer::showPicture() {
-	char name[32];
-	std::snprintf(name, sizeof name, "b_back_%d_0.png", m_countShow);
-	m_picture->setDisplayFrameName(name);
-	const mv::Size picture = m_picture->getContentSize();
-	const mv::Size screen = mv::Director::getInstance().getWinSize();
-	float scale = kPictureScale;
-	if (picture.width > 0.0f && picture.height > 0.0f)
-		scale = std::max({scale, screen.width / picture.width, screen.height / picture.height});
-	m_picture->setScale(scale);
-}
-
 void BackLayer::showNext() {
+	m_backgrounds[m_countShow]->fadeOut();
 	m_countShow = (m_countShow + 1) % kBackgroundCount;
-	showPicture();
+	m_backgrounds[m_countShow]->fadeIn();
 }
 
 void BackLayer::reset() {
 	if (m_countShow == 0) return;
+	// Hide every other sky, not only the one on show: one still fading out
+	// would otherwise cover background 0 for its last seconds. No shake of
+	// the last play carries over.
+	for (int i = 0; i < kBackgroundCount; ++i) {
+		BackBase* background = m_backgrounds[i];
+		background->stopShake();
+		if (i == 0) continue;
+		background->setVisible(false);
+		background->pause();
+	}
 	m_countShow = 0;
-	showPicture();
+	m_backgrounds[0]->reset();
 }
 
-void BackLayer::shake(float) {}
+void BackLayer::shake(float seconds) {
+	for (BackBase* background : m_backgrounds)
+		background->shakeBackGround(seconds);
+}
 
 void BackLayer::pause() {
-	pauseSchedulerAndActions();
+	setTreePaused(this, true);
 }
 
 void BackLayer::resume() {
-	resumeSchedulerAndActions();
+	setTreePaused(this, false);
+	for (BackBase* background : m_backgrounds) {
+		if (background->isStopped()) background->pause();
+	}
+}
+
+mv::Sprite* BackLayer::getPicture() const {
+	return m_backgrounds[m_countShow]->getPicture();
+}
+
+BackBase* BackLayer::getBackground(int index) const {
+	MV_ASSERT(index >= 0 && index < kBackgroundCount, "background index out of range");
+	return m_backgrounds[index];
 }

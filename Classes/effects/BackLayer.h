@@ -1,11 +1,15 @@
-// BackLayer: the sky behind the play field, at z 0 of the game scene.
-// Minimal for now: the five scrolling backgrounds, their star fields and the
-// prop overlays come later; this draws the picture of the background on
-// show, scaled to cover the screen, and keeps the class-wide index.
+// BackLayer: the sky behind the play field, at z 0 of the game scene and at
+// its origin. It holds the five backgrounds (BackGround0 .. BackGround4, in
+// index order, only one on show) and, above them, the prop overlays
+// (BackEffect). A run moves through the backgrounds in the cycle 0, 1, 2, 3,
+// 4, 0, ... with a cross-fade: the outgoing picture fades out from 1 s to
+// 2 s, the incoming one fades in from 2 s to 3 s.
 //
-// The index is class-wide because the play-field stars pick their pictures
-// from it; creating a layer sets it back to 0 and installs the background
-// half of StarHooks. Frame-loop thread only.
+// The index on show is class-wide because the play-field stars pick their
+// pictures from it (through StarHooks, whose background half creating a layer
+// installs) and the pause dialog picks its music track from it; creating a
+// layer sets it back to 0. Lives as long as the game scene; reset between
+// plays. Frame-loop thread only.
 #pragma once
 
 #include "node/Node.h"
@@ -13,6 +17,9 @@
 namespace mv {
 class Sprite;
 }
+
+class BackBase;
+class BackEffect;
 
 class BackLayer : public mv::Node {
 public:
@@ -26,22 +33,28 @@ public:
 	// The background on show, 0..4.
 	static int getBackgroundIndex() { return m_countShow; }
 
-	// Moves on to the next background of the cycle 0..4 (no cross-fade yet).
+	// Cross-fades to the next background of the cycle.
 	void showNext();
-	// Back to background 0 for a new play.
+	// Back to background 0 for a new play: the others are hidden and stopped
+	// and background 0 fades in after 0.1 s. Nothing happens while background
+	// 0 is already the one on show.
 	void reset();
-	// The shake of a big cannon shot: nothing yet.
+	// The shake of a big cannon's shot, on every background.
 	void shake(float seconds);
+	// Freeze and thaw everything in the layer: fades, drift, twinkle, shakes
+	// and overlays. A background stopped by its fade-out stays stopped.
 	void pause();
 	void resume();
 
-	mv::Sprite* getPicture() const { return m_picture; }
+	// The picture of the background on show.
+	mv::Sprite* getPicture() const;
+	BackBase* getBackground(int index) const;
+	BackEffect* getBackEffect() const { return m_effect; }
 
 	BackLayer() = default;
 
 private:
-	void showPicture();
-
 	static int m_countShow;
-	mv::Sprite* m_picture = nullptr;
+	BackBase* m_backgrounds[kBackgroundCount] = {};
+	BackEffect* m_effect = nullptr;
 };
