@@ -481,6 +481,9 @@ TEST_F(MoveNodeTest, ABigCannonTurnsThenFiresWithTheCameraHeldBackAndCatchingUp)
 	ASSERT_EQ(hero->getOnStar(), cannon);
 	EXPECT_FALSE(clock->isStart());
 	EXPECT_TRUE(hero->isLocked());
+	// A bug slashed on the way out would move the camera at full speed.
+	for (int i = 0; i < BugList::kBugCount; ++i)
+		world->getBugList(4)->getBugByIndex(i)->setBugState(Bug::kRemoved);
 
 	// Frames since the landing: the cannon waits 1 s, turns for 1 s, aims 0.5 s.
 	step(57);
