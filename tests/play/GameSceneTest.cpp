@@ -289,7 +289,8 @@ TEST_F(GameSceneTest, ResultsLayerTakesEveryTouch) {
 		}
 	} hero;
 	TouchDispatcher& touches = Director::getInstance().getTouchDispatcher();
-	touches.addTargetedDelegate(&hero, -1, true);
+	// Just ahead of the real hero, which swallows what it takes.
+	touches.addTargetedDelegate(&hero, Ninja::kTouchPriority - 1, true);
 	driver.tap(Vec2(300.0f, 300.0f));
 	EXPECT_EQ(hero.began, 1);
 	game->toEndScene();
@@ -350,7 +351,9 @@ TEST_F(GameSceneTest, ReplayResetsTheSameChildrenWithoutCountingAPlay) {
 
 TEST_F(GameSceneTest, LeavingTheSceneForgetsTheHero) {
 	ASSERT_NE(startGame(), nullptr);
+	// Some other hero than the scene's; the run state must never reach into it.
 	static int fakeHero = 0;
+	GameController::getInstance().setNinjaHooks({});
 	GameController::getInstance().setNinja(reinterpret_cast<Ninja*>(&fakeHero));
 	Director::getInstance().replaceScene(Scene::create());
 	driver.step();
