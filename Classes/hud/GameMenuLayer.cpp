@@ -1,6 +1,8 @@
 #include "hud/GameMenuLayer.h"
 
+#include "hud/CheckPointTime.h"
 #include "hud/TimeUI.h"
+#include "play/FaceCS.h"
 
 GameMenuLayer* GameMenuLayer::createGameMenuLayer() {
 	return mv::createAutoreleasedWith<GameMenuLayer>(&GameMenuLayer::initGameMenuLayer);
@@ -10,6 +12,10 @@ bool GameMenuLayer::initGameMenuLayer() {
 	if (!Layer::init()) return false;
 	m_timeUI = TimeUI::create();
 	addChild(m_timeUI);
+	m_faceCS = FaceCS::create();
+	addChild(m_faceCS);
+	m_checkPointTime = CheckPointTime::create();
+	addChild(m_checkPointTime);
 	UIHide();
 	return true;
 }
@@ -27,4 +33,6 @@ void GameMenuLayer::resume() {
 void GameMenuLayer::reset() {
 	UIHide();
 	m_timeUI->reset();
+	m_faceCS->reset();
+	m_checkPointTime->reset();
 }

@@ -1,27 +1,35 @@
 // GameMenuLayer: the HUD layer of the game scene (z 2). Minimal for now: the
 // score, clock, props, pause button and dialogs, their slides and the prop
-// count-down come later; this holds the clock and answers the calls of the
-// game scene and the stage switch.
+// count-down come later; this holds the clock, the face and the checkpoint
+// banner, and answers the calls of the game scene, the stage switch and the
+// hero.
 //
 // Takes no touches. Frame-loop thread only.
 #pragma once
 
 #include "node/Layer.h"
 
+class CheckPointTime;
+class FaceCS;
 class TimeUI;
 
 class GameMenuLayer : public mv::Layer {
 public:
 	static GameMenuLayer* createGameMenuLayer();
-	// Builds the clock, then starts off screen (UIHide).
+	// Builds the clock, the face and the checkpoint banner, then starts off
+	// screen (UIHide).
 	bool initGameMenuLayer();
 
 	TimeUI* getTimeUI() const { return m_timeUI; }
+	FaceCS* getFaceCS() const { return m_faceCS; }
+	CheckPointTime* getCheckPointTime() const { return m_checkPointTime; }
 
 	// --- HUD groups (slides come with the HUD nodes) ---
 
 	// The "tap to start" prompt once the intro ship has arrived.
 	void showTapStart() {}
+	// The prompt goes at the first tap, which drops the hero off the ship.
+	void hideTapStart() {}
 	void UIShow() {}
 	void UIHide() {}
 	void UIShowNormal() {}
@@ -41,4 +49,6 @@ public:
 
 private:
 	TimeUI* m_timeUI = nullptr;
+	FaceCS* m_faceCS = nullptr;
+	CheckPointTime* m_checkPointTime = nullptr;
 };

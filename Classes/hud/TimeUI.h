@@ -1,6 +1,7 @@
 // TimeUI: the play clock in the HUD. Minimal for now: the time and bonus
 // bars, the count-down and time up come later; this keeps the started flag
-// that the stage switch and the tutorial set.
+// that the stage switch and the tutorial set, and cashes the bonus power in
+// at checkpoints.
 // Frame-loop thread only.
 #pragma once
 
@@ -18,8 +19,19 @@ public:
 	void pause() { pauseSchedulerAndActions(); }
 	void resume() { resumeSchedulerAndActions(); }
 
+	// --- Bonus power (GameController's) ---
+
+	// At a checkpoint, after its seconds: adds min(bonus power, 15) seconds to
+	// the play time and empties the bonus power.
+	void addBonus();
+	// Redraws the bonus bar after a landing raised the bonus power (the bar
+	// comes later; this counts the redraws).
+	void updateBonusPower() { ++m_bonusRedraws; }
+	int getBonusRedraws() const { return m_bonusRedraws; }
+
 	TimeUI() = default;
 
 private:
 	bool m_started = false;
+	int m_bonusRedraws = 0;
 };

@@ -7,11 +7,18 @@
 //
 // Made by the world driver, which adds it as its child and registers it with
 // GameController; positions are in the world driver's space. Making one
-// installs the hero half of StarHooks. Its per-frame step is a timed callback
-// registered when it is made, so it runs after every bug's plain update and
-// before the stars' and the world driver's steps (the order within a frame).
-// It takes targeted touches at priority -1 and swallows them while it is in a
-// scene. The world driver and the bugs drive its state machine from outside.
+// installs the hero half of StarHooks and the zoom node's HeroHooks. Its
+// per-frame step is a timed callback registered when it is made (just after
+// its magnet rings'), so it runs after every bug's plain update and before the
+// stars' and the world driver's steps (the order within a frame). It takes
+// targeted touches at priority -1 and swallows them while it is in a scene.
+// The world driver and the bugs drive its state machine from outside.
+//
+// The game scene around it is reached through its parents (world driver ->
+// zoom node -> game scene) for the HUD, the background and the combo
+// read-out; a hero without them (a bare world driver) skips those calls, but
+// the run state (score, time, bonus, checkpoints) is booked all the same.
+// Actions are built once and re-run; steady frames allocate nothing.
 // Frame-loop thread only.
 #pragma once
 
@@ -21,18 +28,22 @@
 #include "touch/Touch.h"
 
 namespace mv {
+class Action;
 class Animation;
 class FiniteTimeAction;
 class Sprite;
-class SpriteBatchNode;
 }  // namespace mv
 
 class Bug;
 class Dust;
 class FaceCS;
+class GameMenuLayer;
+class GameScene;
 class Magnet;
+class MoveNode;
 class Star;
 class TailLight;
+class TimeUI;
 
 class Ninja : public mv::Node, public mv::TouchDelegate {
 public:
@@ -61,6 +72,13 @@ public:
 
 	// Where the direction marker sits, per hero (index ninjaType - 1).
 	static const mv::Vec2 DIRECT_POSITION[kTypeCount];
+	// How far inside a cannon's rim the hero sits, per hero (index ninjaType - 1).
+	static const int onCannonOffset[kTypeCount];
+	// Combo multipliers: a chain of fewer than COMBO_STEPS[i] bugs scores
+	// COMBO_MULTIPLIER[i] times; longer chains take the last multiplier.
+	static constexpr int kComboLevels = 6;
+	static const int COMBO_STEPS[kComboLevels - 1];
+	static const int COMBO_MULTIPLIER[kComboLevels];
 
 	// --- Creation ---
 
@@ -127,8 +145,14 @@ public:
 	// Velocity in design points per 1/60 s.
 	float getSpeedX() const { return m_speedX; }
 	float getSpeedY() const { return m_speedY; }
-	// Stands the hero on a rim: rotation angle + 90 (engine degrees), feet
-	// at distance from centre along -angle, body outside it.
+	// Flies on from where the hero is with this velocity (the fall back in
+	// from the special stage starts with a little rise).
+	void setSpeed(float vx, float vy);
+	// Where the hero is on its star's rim, engine degrees in [0, 360).
+	float getAngle() const { return m_angle; }
+	// Stands the hero on a rim: angle (engine degrees) becomes its place on
+	// the rim, rotation angle + 90, feet at distance from centre along
+	// -angle, body outside it.
 	void setRotatePosition(float angle, float distance, mv::Vec2 centre);
 	// The mathematical angle the hero faces, in (-180, 180].
 	float getNinjaRotation() const;
@@ -209,12 +233,29 @@ public:
 
 	// --- Running ---
 
-	// Body, light, tail, magnet, dust, kill flash and the hero itself.
+	// Body, light, exhaust tail and tail light, magnet, dust, kill flash,
+	// big-slash swords, prop flash and the hero itself.
 	void pause();
 	void resume();
-	// Registers for touches on entering a scene; unregisters on exit.
+	// Registers for touches on entering a scene; unregisters on exit, where
+	// the retained actions are let go (a new entry builds them again).
 	void onEnter() override;
 	void onExit() override;
+
+	// --- Parts (tests) ---
+
+	mv::Sprite* getBody() const { return m_body; }
+	mv::Sprite* getLight() const { return m_light; }
+	mv::Sprite* getTail() const { return m_tail; }
+	mv::Sprite* getKillFlash() const { return m_killFlash; }
+	mv::Sprite* getPropFlash() const { return m_propFlash; }
+	mv::Sprite* getDirect() const { return m_direct; }
+	mv::Node* getKillBigSwords() const { return m_killBigSwords; }
+	Magnet* getMagnetEffect() const { return m_magnetEffect; }
+	Dust* getDust() const { return m_dust; }
+	TailLight* getTailLight() const { return m_tailLight; }
+	// The face the hero drives, once found in the HUD.
+	FaceCS* getFace() const { return m_face; }
 
 	Ninja();
 
@@ -225,39 +266,77 @@ protected:
 
 	// Sets the type and collision size; the hero class calls it before initNinja().
 	void setHeroType(int type, float width, float height);
+	// Adds the body and sword-light sprites as children; before initNinja().
+	void setParts(mv::Sprite* body, mv::Sprite* light);
 	// The hero's animations, built by initAnimation() (frames per hero).
 	void setAnimations(mv::Animation* stand, mv::Animation* jump, mv::Animation* killSmall, mv::Animation* killBig,
 	                   mv::Animation* swordLight, mv::Animation* killFlash);
-	mv::Sprite* getBody() const { return m_body; }
-	mv::Sprite* getLight() const { return m_light; }
 
 private:
-	// Entries of the states.
+	// The body's animations carry this tag, so a kill animation that has
+	// played out is one the body no longer runs.
+	static constexpr int kBodyActionTag = 0x4e31;
+
+	// Flags and counters of a play back to their start.
+	void clearPlay();
+
+	// --- Entries of the states (Ninja.cpp, NinjaLanding.cpp) ---
+
 	void enterOnShip();
 	void enterFallingIn();
 	void enterLanding();
 	void enterStanding();
 	void enterInAir();
 	void enterDead();
-	// Touch rules by state.
+
+	// --- Touch (Ninja.cpp) ---
+
 	bool isTouchRefused() const;
 	void tapStanding();
 	void tapInAir();
 	void tapOnShip();
-	// Landing bookkeeping pieces.
+	void lockCallBack(float);
+
+	// --- Landing bookkeeping (NinjaLanding.cpp) ---
+
 	void bookCombo(Star* star);
 	void bookCheckpoint(Star* star);
+	// The engine angle of the hero's position seen from star's centre.
+	float angleFrom(const Star* star) const;
+
+	// --- Motion (NinjaFlight.cpp) ---
+
 	void updateOnCannon(Star* cannon);
 	void rideStar(float dt);
-	// Whether the facing is within the tap tolerance of the launch angle.
-	bool isFacingLaunch(float toleranceSquared) const;
+	void placeOnRim();
+	// How far, in whole degrees, the hero's place on the rim is from its
+	// launch point (0 there).
+	int launchOffset() const;
 	void snapToLaunch();
 	bool isCannonShot() const;
-	void lockCallBack(float);
+	// A kill animation of the body has played out.
+	bool isBodyAnimationDone() const;
+
+	// --- Parts and actions (NinjaLooks.cpp) ---
+
 	void setKillOver();
 	void initPropEffect();
 	void initKillBigSwords();
+	void initTail();
+	void buildActions();
 	void releaseActions();
+	void hideTail();
+	void playKillFlash();
+	void startZoomPunch();
+
+	// --- Surroundings (null when missing) ---
+
+	MoveNode* getMoveNode() const;
+	mv::Node* getZoomNode() const;
+	GameScene* getGameScene() const;
+	GameMenuLayer* getGameMenuLayer() const;
+	TimeUI* getTimeUI() const;
+	void setFaceState(int state);
 
 	int m_type = 1;
 	float m_width = 0.0f;
@@ -270,14 +349,26 @@ private:
 	mv::RefPtr<mv::Animation> m_killBigAnimation;
 	mv::RefPtr<mv::Animation> m_swordLightAnimation;
 	mv::RefPtr<mv::Animation> m_killFlashAnimation;
-	mv::RefPtr<mv::FiniteTimeAction> m_standAction;
-	mv::RefPtr<mv::FiniteTimeAction> m_jumpAction;
+	mv::RefPtr<mv::Animation> m_addTimeAnimation;
+	mv::RefPtr<mv::Animation> m_doubleAnimation;
+	mv::RefPtr<mv::Animation> m_swordAnimation;
+	mv::RefPtr<mv::Animation> m_bigTailAnimation;
+	mv::RefPtr<mv::Animation> m_bigTailLoopAnimation;
+	mv::RefPtr<mv::Animation> m_tailAnimation;
+	mv::RefPtr<mv::Animation> m_tailLoopAnimation;
+	mv::RefPtr<mv::Action> m_standAction;
+	mv::RefPtr<mv::Action> m_jumpAction;
+	mv::RefPtr<mv::Action> m_dieAction;
 	mv::RefPtr<mv::FiniteTimeAction> m_killSmallAction;
 	mv::RefPtr<mv::FiniteTimeAction> m_killBigAction;
-	mv::RefPtr<mv::FiniteTimeAction> m_swordLightAction;
+	mv::RefPtr<mv::Action> m_swordLightAction;
 	mv::RefPtr<mv::FiniteTimeAction> m_killFlashAction;
 	mv::RefPtr<mv::FiniteTimeAction> m_addTimeFlashAction;
 	mv::RefPtr<mv::FiniteTimeAction> m_doubleFlashAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_swordActions[3];
+	mv::RefPtr<mv::FiniteTimeAction> m_bigTailAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_tailAction;
+	mv::RefPtr<mv::FiniteTimeAction> m_zoomPunch;
 
 	float m_speedX = 0.0f;
 	float m_speedY = 0.0f;
@@ -299,7 +390,8 @@ private:
 	Magnet* m_magnetEffect = nullptr;
 	Dust* m_dust = nullptr;
 	TailLight* m_tailLight = nullptr;
-	mv::SpriteBatchNode* m_killBigSwords = nullptr;
+	mv::Node* m_killBigSwords = nullptr;  // a batch of "gamescene0.png" when loaded
+	mv::Sprite* m_swords[3] = {};
 	mv::Sprite* m_direct = nullptr;
 
 	int m_reviveTimes = 0;
@@ -315,7 +407,6 @@ private:
 	int m_killsThisJump = 0;
 	bool m_locked = false;
 	FaceCS* m_face = nullptr;
-	bool m_faceTaken = false;
 	bool m_killFlashShowing = false;
 	mv::Vec2 m_launchPoint;
 	float m_flightTime = 0.0f;
@@ -324,4 +415,5 @@ private:
 	float m_directScale = 1.0f;
 	bool m_autoPickupPending = false;
 	bool m_touchRegistered = false;
+	bool m_actionsBuilt = false;
 };

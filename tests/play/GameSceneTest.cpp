@@ -289,7 +289,8 @@ TEST_F(GameSceneTest, ResultsLayerTakesEveryTouch) {
 		}
 	} hero;
 	TouchDispatcher& touches = Director::getInstance().getTouchDispatcher();
-	touches.addTargetedDelegate(&hero, -1, true);
+	// Just ahead of the real hero, which swallows what it takes.
+	touches.addTargetedDelegate(&hero, Ninja::kTouchPriority - 1, true);
 	driver.tap(Vec2(300.0f, 300.0f));
 	EXPECT_EQ(hero.began, 1);
 	game->toEndScene();

@@ -303,6 +303,9 @@ TEST_F(MoveNodePlacementTest, DoublesTheRingAheadFortyBelowAndFortyAbove) {
 		Star* star = world->getStar(c.slot);
 		hero->setNinjaState(Ninja::kLanding, star);
 		world->showMultiList();
+		// Auto-jump has done its part; the hero would leap on at once and the
+		// course move on under the rings.
+		GameController::getInstance().setAutoRun(false);
 
 		const BugList* ring = world->getBugList(c.slot);
 		const BugList* lower = world->getMultiList(c.pair);

@@ -319,7 +319,10 @@ TEST_F(MoveNodeTest, FollowsTheFlightAtHalfSpeedFromAPlanetAndFullSpeedFromACann
 		hero->setPosition(-3000.0f, 0.0f);
 		hero->setRotation(45.0f);
 		hero->setNinjaState(Ninja::kInAir);
+		// As a bug sets it: the sub-state lasts while its slash plays.
 		hero->setJumpState(c.jumpState);
+		if (c.jumpState == Ninja::kKillingSmall) hero->playToAnimation(Ninja::kAnimKillSmall);
+		if (c.jumpState == Ninja::kKillingBig) hero->playToAnimation(Ninja::kAnimKillBig);
 		for (int frame = 0; frame < 3; ++frame) {
 			const Vec2 before = world->getPosition();
 			step();
@@ -462,6 +465,8 @@ TEST_F(MoveNodeTest, FramesACannonLandingWithItsShotAcrossTheScreen) {
 			// No wait and no turn in auto jump: the hero fires at once.
 			EXPECT_FLOAT_EQ(cannon->getRotation(), -c.row->at(2));
 			EXPECT_FALSE(hero->isLocked());
+			// Held, so the framing is not mixed with the camera following the shot.
+			hero->pause();
 		}
 		driver.stepSeconds(0.22);
 		EXPECT_FLOAT_EQ(zoom->getScale(), 1.0f);

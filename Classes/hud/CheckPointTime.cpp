@@ -1,0 +1,5 @@
+#include "hud/CheckPointTime.h"
+
+CheckPointTime* CheckPointTime::create() {
+	return mv::createAutoreleased<CheckPointTime>();
+}

@@ -1,0 +1,5 @@
+#include "play/FaceCS.h"
+
+FaceCS* FaceCS::create() {
+	return mv::createAutoreleased<FaceCS>();
+}
