@@ -18,41 +18,55 @@ constexpr double kIntervalSlack = 1e-5;
 
 Scheduler::Scheduler() {
 	m_releaseLater.reserve(64);
+	m_updates.reserve(64);
+	m_timers.reserve(64);
+	m_updatesAdded.reserve(16);
+	m_timersAdded.reserve(16);
 }
 
 Scheduler::~Scheduler() {
-	for (UpdateEntry& e : m_updates) {
-		if (!e.dead) e.target->release();
+	for (auto* list : {&m_updates, &m_updatesAdded}) {
+		for (UpdateEntry& e : *list) {
+			if (!e.dead) e.target->release();
+		}
 	}
-	for (TimerEntry& e : m_timers) {
-		if (!e.dead) e.target->release();
+	for (auto* list : {&m_timers, &m_timersAdded}) {
+		for (TimerEntry& e : *list) {
+			if (!e.dead) e.target->release();
+		}
 	}
 }
 
 void Scheduler::scheduleUpdate(Ref* target, ScheduleFn fn, bool paused) {
 	MV_ASSERT(target != nullptr && fn != nullptr, "scheduleUpdate needs a target and a function");
-	for (const UpdateEntry& e : m_updates) {
-		if (!e.dead && e.target == target) return;
+	for (auto* list : {&m_updates, &m_updatesAdded}) {
+		for (const UpdateEntry& e : *list) {
+			if (!e.dead && e.target == target) return;
+		}
 	}
 	target->retain();
-	m_updates.push_back({target, fn, paused, false});
+	(m_runningUpdates ? m_updatesAdded : m_updates).push_back({target, fn, paused, false});
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-	for (UpdateEntry& e : m_updates) {
-		if (!e.dead && e.target == target) {
-			e.dead = true;
-			m_releaseLater.push_back(e.target);
-			m_needsCollect = true;
+	for (auto* list : {&m_updates, &m_updatesAdded}) {
+		for (UpdateEntry& e : *list) {
+			if (!e.dead && e.target == target) {
+				e.dead = true;
+				m_releaseLater.push_back(e.target);
+				m_needsCollect = true;
+			}
 		}
 	}
 	collect();
 }
 
 Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member, const std::string* key) {
-	for (TimerEntry& e : m_timers) {
-		if (e.dead || e.target != target) continue;
-		if (key ? (e.member == nullptr && e.key == *key) : (e.member == member)) return &e;
+	for (auto* list : {&m_timers, &m_timersAdded}) {
+		for (TimerEntry& e : *list) {
+			if (e.dead || e.target != target) continue;
+			if (key ? (e.member == nullptr && e.key == *key) : (e.member == member)) return &e;
+		}
 	}
 	return nullptr;
 }
@@ -64,7 +78,7 @@ const Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn 
 
 void Scheduler::addTimer(TimerEntry entry) {
 	entry.target->retain();
-	m_timers.push_back(std::move(entry));
+	(m_runningTimers ? m_timersAdded : m_timers).push_back(std::move(entry));
 }
 
 void Scheduler::schedule(Ref* target, ScheduleFn fn, float interval, uint32_t repeat, float delay, bool paused) {
@@ -115,38 +129,45 @@ bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
-	for (UpdateEntry& e : m_updates) {
-		if (!e.dead && e.target == target) {
-			e.dead = true;
-			m_releaseLater.push_back(e.target);
-			m_needsCollect = true;
+	for (auto* list : {&m_updates, &m_updatesAdded}) {
+		for (UpdateEntry& e : *list) {
+			if (!e.dead && e.target == target) {
+				e.dead = true;
+				m_releaseLater.push_back(e.target);
+				m_needsCollect = true;
+			}
 		}
 	}
-	for (TimerEntry& e : m_timers) {
-		if (!e.dead && e.target == target) {
-			e.dead = true;
-			m_releaseLater.push_back(e.target);
-			m_needsCollect = true;
+	for (auto* list : {&m_timers, &m_timersAdded}) {
+		for (TimerEntry& e : *list) {
+			if (!e.dead && e.target == target) {
+				e.dead = true;
+				m_releaseLater.push_back(e.target);
+				m_needsCollect = true;
+			}
 		}
 	}
 	collect();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-	for (UpdateEntry& e : m_updates) {
-		if (e.target == target) e.paused = true;
-	}
-	for (TimerEntry& e : m_timers) {
-		if (e.target == target) e.paused = true;
-	}
+	setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-	for (UpdateEntry& e : m_updates) {
-		if (e.target == target) e.paused = false;
+	setPaused(target, false);
+}
+
+void Scheduler::setPaused(Ref* target, bool paused) {
+	for (auto* list : {&m_updates, &m_updatesAdded}) {
+		for (UpdateEntry& e : *list) {
+			if (e.target == target) e.paused = paused;
+		}
 	}
-	for (TimerEntry& e : m_timers) {
-		if (e.target == target) e.paused = false;
+	for (auto* list : {&m_timers, &m_timersAdded}) {
+		for (TimerEntry& e : *list) {
+			if (e.target == target) e.paused = paused;
+		}
 	}
 }
 
@@ -181,7 +202,7 @@ void Scheduler::fireTimer(size_t index, float dt) {
 		ScheduleFn member = e.member;
 		(target->*member)(passed);
 	} else {
-		e.fn(passed);  // deque entries stay put while the callback registers more
+		e.fn(passed);  // entries stay put: what the callback registers waits in m_timersAdded
 	}
 	if (last) m_releaseLater.push_back(target);
 	target->release();
@@ -190,6 +211,7 @@ void Scheduler::fireTimer(size_t index, float dt) {
 void Scheduler::update(float dt) {
 	m_inUpdate = true;
 
+	m_runningUpdates = true;
 	const size_t updates = m_updates.size();
 	for (size_t i = 0; i < updates; ++i) {
 		UpdateEntry& e = m_updates[i];
@@ -200,13 +222,26 @@ void Scheduler::update(float dt) {
 		(target->*fn)(dt);
 		target->release();
 	}
+	m_runningUpdates = false;
+	// Updates registered by updates start next frame, in order.
+	for (UpdateEntry& e : m_updatesAdded)
+		m_updates.push_back(e);
+	m_updatesAdded.clear();
 
+	// Timers registered by the updates above already run this frame.
+	m_runningTimers = true;
 	const size_t timers = m_timers.size();
 	for (size_t i = 0; i < timers; ++i) {
 		const TimerEntry& e = m_timers[i];
 		if (e.dead || e.paused) continue;
 		fireTimer(i, dt);
 	}
+	m_runningTimers = false;
+	// Timers registered by timers join after them, keeping their order;
+	// moving keeps it allocation-free.
+	for (TimerEntry& e : m_timersAdded)
+		m_timers.push_back(std::move(e));
+	m_timersAdded.clear();
 
 	m_inUpdate = false;
 	collect();
@@ -217,6 +252,8 @@ void Scheduler::collect() {
 	m_needsCollect = false;
 	std::erase_if(m_updates, [](const UpdateEntry& e) { return e.dead; });
 	std::erase_if(m_timers, [](const TimerEntry& e) { return e.dead; });
+	std::erase_if(m_updatesAdded, [](const UpdateEntry& e) { return e.dead; });
+	std::erase_if(m_timersAdded, [](const TimerEntry& e) { return e.dead; });
 	// Releasing may destroy a target whose destructor unschedules again, so
 	// drain until quiet rather than walking a list that can grow.
 	while (!m_releaseLater.empty()) {
@@ -227,11 +264,15 @@ void Scheduler::collect() {
 }
 
 size_t Scheduler::updateCount() const {
-	return static_cast<size_t>(std::count_if(m_updates.begin(), m_updates.end(), [](const UpdateEntry& e) { return !e.dead; }));
+	auto live = [](const UpdateEntry& e) { return !e.dead; };
+	return static_cast<size_t>(std::count_if(m_updates.begin(), m_updates.end(), live) +
+	                           std::count_if(m_updatesAdded.begin(), m_updatesAdded.end(), live));
 }
 
 size_t Scheduler::timerCount() const {
-	return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(), [](const TimerEntry& e) { return !e.dead; }));
+	auto live = [](const TimerEntry& e) { return !e.dead; };
+	return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(), live) +
+	                           std::count_if(m_timersAdded.begin(), m_timersAdded.end(), live));
 }
 
 }  // namespace mv

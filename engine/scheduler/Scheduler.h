@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,14 +109,21 @@ private:
 	TimerEntry* findTimer(const Ref* target, ScheduleFn member, const std::string* key);
 	const TimerEntry* findTimer(const Ref* target, ScheduleFn member, const std::string* key) const;
 	void addTimer(TimerEntry entry);
+	void setPaused(Ref* target, bool paused);
 	void fireTimer(size_t index, float dt);
 	void collect();
 
-	// Deques keep entries in place while a callback registers new ones.
-	std::deque<UpdateEntry> m_updates;
-	std::deque<TimerEntry> m_timers;
+	// Entries registered while a frame runs wait in the *Added lists and join
+	// in order after it, so a callback never moves the entry it runs from;
+	// the lists keep their capacity, so steady scheduling allocates nothing.
+	std::vector<UpdateEntry> m_updates;
+	std::vector<TimerEntry> m_timers;
+	std::vector<UpdateEntry> m_updatesAdded;
+	std::vector<TimerEntry> m_timersAdded;
 	std::vector<Ref*> m_releaseLater;
 	bool m_inUpdate = false;
+	bool m_runningUpdates = false;
+	bool m_runningTimers = false;
 	bool m_needsCollect = false;
 };
 
