@@ -9,9 +9,10 @@
 namespace mv {
 
 ActionManager::ActionManager() {
-	m_entries.reserve(256);
-	m_added.reserve(64);
-	m_releaseLater.reserve(64);
+	// A busy play runs several hundred actions at once; growing mid-play would allocate.
+	m_entries.reserve(1024);
+	m_added.reserve(256);
+	m_releaseLater.reserve(256);
 }
 
 ActionManager::~ActionManager() {

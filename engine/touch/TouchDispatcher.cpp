@@ -7,6 +7,12 @@
 
 namespace mv {
 
+namespace {
+
+constexpr size_t kClaimsReserved = 4;
+
+}  // namespace
+
 TouchDispatcher::TouchDispatcher() {
 	m_handlers.reserve(64);
 	m_pendingAdds.reserve(16);
@@ -47,6 +53,8 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
 	if (find(delegate)) return;
 	if (owner) owner->retain();
 	Handler h{delegate, owner, priority, m_nextOrder++, swallowsTouches, false, {}};
+	// Room for a few fingers, so claiming a touch in play allocates nothing.
+	h.claimed.reserve(kClaimsReserved);
 	if (m_dispatchDepth > 0) {
 		m_pendingAdds.push_back(std::move(h));
 	} else {
