@@ -11,6 +11,22 @@ namespace mv {
 
 namespace {
 
+// Brackets a stretch of GL calls with the renderer's driver hooks.
+class DriverCall {
+public:
+	explicit DriverCall(const Renderer::DriverCallHooks& hooks) : m_hooks(hooks) {
+		if (m_hooks.enter) m_hooks.enter();
+	}
+	~DriverCall() {
+		if (m_hooks.leave) m_hooks.leave();
+	}
+	DriverCall(const DriverCall&) = delete;
+	DriverCall& operator=(const DriverCall&) = delete;
+
+private:
+	const Renderer::DriverCallHooks& m_hooks;
+};
+
 // One batch holds at most this many vertices: 16-bit indices must reach them.
 constexpr size_t kMaxVertices = 65532;
 constexpr size_t kMaxIndices = kMaxVertices / 4 * 6;
@@ -122,6 +138,7 @@ void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {
 	m_indices.clear();
 
 	if (m_dryRun) return;
+	const DriverCall call(m_driverHooks);
 	glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 	glDisable(GL_SCISSOR_TEST);
 	glDisable(GL_DEPTH_TEST);
@@ -193,6 +210,7 @@ void Renderer::flush() {
 		m_hasKey = false;
 		return;
 	}
+	const DriverCall call(m_driverHooks);
 	glBindTexture(GL_TEXTURE_2D, m_key.texture);
 	if (m_key.blend == BlendMode::Additive) {
 		glBlendFunc(GL_ONE, GL_ONE);
@@ -245,6 +263,7 @@ void Renderer::popScissor() {
 
 void Renderer::applyScissor() {
 	if (m_dryRun) return;
+	const DriverCall call(m_driverHooks);
 	if (m_scissors.empty()) {
 		glDisable(GL_SCISSOR_TEST);
 		return;

@@ -77,6 +77,15 @@ public:
 	// the driver's.
 	void setDryRun(bool dryRun) { m_dryRun = dryRun; }
 
+	// Called around every stretch of GL calls (enter, then leave), so a
+	// caller can tell the driver's own work apart, e.g. not count its heap
+	// allocations. Either may be null.
+	struct DriverCallHooks {
+		void (*enter)() = nullptr;
+		void (*leave)() = nullptr;
+	};
+	void setDriverCallHooks(DriverCallHooks hooks) { m_driverHooks = hooks; }
+
 	// A 1x1 white texture for untextured colour.
 	Texture2D* getWhiteTexture() const { return m_white.get(); }
 
@@ -104,6 +113,7 @@ private:
 	BatchKey m_key;
 	bool m_hasKey = false;
 	bool m_dryRun = false;
+	DriverCallHooks m_driverHooks;
 
 	std::vector<Rect> m_scissors;
 	Size m_pixels;

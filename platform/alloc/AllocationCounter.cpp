@@ -7,15 +7,21 @@
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+// Calls into code we do not own (the GL driver) on this thread go uncounted.
+thread_local int t_paused = 0;
+
+void count() {
+	if (t_paused == 0) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 void* allocate(std::size_t size) {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
+	count();
 	if (void* p = std::malloc(size ? size : 1)) return p;
 	throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
+	count();
 	const std::size_t a = static_cast<std::size_t>(align);
 	const std::size_t rounded = (size + a - 1) / a * a;
 	if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -34,17 +40,25 @@ bool AllocationCounter::isCounting() {
 	return true;
 }
 
+void AllocationCounter::pauseThisThread() {
+	++t_paused;
+}
+
+void AllocationCounter::resumeThisThread() {
+	if (t_paused > 0) --t_paused;
+}
+
 }  // namespace mv
 
 // The replacements: every form of new goes through the counter.
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
+	count();
 	return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-	g_allocations.fetch_add(1, std::memory_order_relaxed);
+	count();
 	return std::malloc(size ? size : 1);
 }
 void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }

@@ -18,6 +18,11 @@ public:
 	static uint64_t total();
 	// False in builds that cannot count (sanitizers bring their own new).
 	static bool isCounting();
+	// Brackets calls into code we do not own, such as the GL driver (which
+	// compiles shaders on first use): allocations on this thread in between
+	// are not counted. Nestable.
+	static void pauseThisThread();
+	static void resumeThisThread();
 };
 
 }  // namespace mv

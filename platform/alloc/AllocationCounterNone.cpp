@@ -11,4 +11,8 @@ bool AllocationCounter::isCounting() {
 	return false;
 }
 
+void AllocationCounter::pauseThisThread() {}
+
+void AllocationCounter::resumeThisThread() {}
+
 }  // namespace mv

@@ -96,6 +96,9 @@ int HeadlessRunner::run() {
 	if (!context) return fail("no offscreen OpenGL ES 2 context (is Mesa's EGL installed?)");
 	Renderer renderer;
 	if (!renderer.init()) return fail("the GL context cannot run the renderer's shaders");
+	// The driver compiles shader variants when a new state first shows up;
+	// that is its allocation, not the game's.
+	renderer.setDriverCallHooks({&AllocationCounter::pauseThisThread, &AllocationCounter::resumeThisThread});
 
 	Director& director = Director::getInstance();
 	director.getFileUtils().setAssetRoot(assets);
