@@ -1,7 +1,9 @@
 // TimeUI: the play clock in the HUD. Minimal for now: the time and bonus
 // bars, the count-down and time up come later; this keeps the started flag
 // that the stage switch and the tutorial set, and cashes the bonus power in
-// at checkpoints.
+// at checkpoints. Each frame it brings up the first play's hints about the
+// checkpoint counter and the clock when their step comes (the counter's own
+// display comes later).
 // Frame-loop thread only.
 #pragma once
 
@@ -10,6 +12,7 @@
 class TimeUI : public mv::Node {
 public:
 	static TimeUI* create();
+	bool init() override;
 
 	// Runs or freezes the clock.
 	void start(bool started) { m_started = started; }
@@ -28,6 +31,9 @@ public:
 	// comes later; this counts the redraws).
 	void updateBonusPower() { ++m_bonusRedraws; }
 	int getBonusRedraws() const { return m_bonusRedraws; }
+
+	// Per-frame step: the tutorial's steps 8 and 9 show their hint.
+	void update(float dt) override;
 
 	TimeUI() = default;
 
