@@ -103,19 +103,23 @@ void BackBase::fadeOutActionCallBack() {
 
 // --- Shake ---
 
-void BackBase::shakeBackGround(float seconds) {
-	if (!m_shake || seconds != m_shakeSeconds) {
-		if (!(seconds >= 0.0f && seconds <= kLongestShake)) {
-			mv::Log::warn("background", "shake of %g s ignored", static_cast<double>(seconds));
-			return;
-		}
-		const int rounds = static_cast<int>((seconds + kShakeRound) / kShakeRound + kRoundSlack);
-		mv::FiniteTimeAction* round =
-		    mv::Sequence::create(mv::ScaleTo::create(kShakeStep, kShakeScale), mv::ScaleTo::create(kShakeStep, 1.0f),
-		                         mv::ScaleTo::create(kShakeStep, kShakeScale), mv::ScaleTo::create(kShakeStep, 1.0f));
-		m_shake = mv::Repeat::create(round, static_cast<unsigned>(rounds));
-		m_shakeSeconds = seconds;
+bool BackBase::prepareShake(float seconds) {
+	if (m_shake && seconds == m_shakeSeconds) return true;
+	if (!(seconds >= 0.0f && seconds <= kLongestShake)) {
+		mv::Log::warn("background", "shake of %g s ignored", static_cast<double>(seconds));
+		return false;
 	}
+	const int rounds = static_cast<int>((seconds + kShakeRound) / kShakeRound + kRoundSlack);
+	mv::FiniteTimeAction* round =
+	    mv::Sequence::create(mv::ScaleTo::create(kShakeStep, kShakeScale), mv::ScaleTo::create(kShakeStep, 1.0f),
+	                         mv::ScaleTo::create(kShakeStep, kShakeScale), mv::ScaleTo::create(kShakeStep, 1.0f));
+	m_shake = mv::Repeat::create(round, static_cast<unsigned>(rounds));
+	m_shakeSeconds = seconds;
+	return true;
+}
+
+void BackBase::shakeBackGround(float seconds) {
+	if (!prepareShake(seconds)) return;
 	stopShake();
 	runAction(m_shake.get());
 }

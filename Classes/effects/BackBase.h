@@ -57,6 +57,9 @@ public:
 	// Pulses the background's scale to 1.02 and back twice per 0.4 s for
 	// int((seconds + 0.4) / 0.4) rounds, restarting any shake in progress.
 	void shakeBackGround(float seconds);
+	// Builds the shake of that length ahead, so the first one in play
+	// allocates nothing; false (logged) for a length outside 0..60 s.
+	bool prepareShake(float seconds);
 	// Ends a shake at once, at scale 1.
 	void stopShake();
 

@@ -28,6 +28,13 @@ BackLayer* BackLayer::create() {
 	return mv::createAutoreleased<BackLayer>();
 }
 
+namespace {
+
+// The big cannon's shot shakes the sky this long; built ahead.
+constexpr float kCannonShake = 6.0f;
+
+}  // namespace
+
 bool BackLayer::init() {
 	if (!Node::init()) return false;
 	m_countShow = 0;
@@ -46,6 +53,7 @@ bool BackLayer::init() {
 	for (int i = 0; i < kBackgroundCount; ++i) {
 		if (!m_backgrounds[i]) return false;
 		addChild(m_backgrounds[i]);
+		m_backgrounds[i]->prepareShake(kCannonShake);
 		// A hidden sky need not drift; it starts from its first place when it comes in.
 		if (i != 0) {
 			m_backgrounds[i]->setVisible(false);

@@ -1,6 +1,7 @@
 #include "play/Ship.h"
 
 #include "services/MusicManager.h"
+#include <iterator>
 #include <string>
 
 #include "action/Actions.h"
@@ -75,6 +76,9 @@ bool Ship::init() {
 	mv::Animation* out = frames("shipout_%d.png", 4, 0.1f);
 	out->setRestoreOriginalFrame(true);
 	m_exitAnimation = mv::Animate::create(out);
+	for (mv::RefPtr<mv::Action>& fade : m_spriteFades)
+		fade = mv::Sequence::create(mv::FadeOut::create(kFadeTime), mv::Hide::create());
+	m_shipFade = mv::Sequence::create(mv::DelayTime::create(kFadeTime), mv::Hide::create());
 	return true;
 }
 
@@ -162,10 +166,13 @@ void Ship::setState(int state) {
 
 void Ship::fadeout() {
 	m_state = kFading;
-	for (mv::Sprite* s : {m_ship, m_tail, m_exit}) {
-		s->runAction(mv::Sequence::create(mv::FadeOut::create(kFadeTime), mv::Hide::create()));
+	mv::Sprite* const sprites[] = {m_ship, m_tail, m_exit};
+	for (size_t i = 0; i < std::size(sprites); ++i) {
+		sprites[i]->stopAction(m_spriteFades[i].get());
+		sprites[i]->runAction(m_spriteFades[i].get());
 	}
-	runAction(mv::Sequence::create(mv::DelayTime::create(kFadeTime), mv::Hide::create()));
+	stopAction(m_shipFade.get());
+	runAction(m_shipFade.get());
 }
 
 void Ship::reset() {

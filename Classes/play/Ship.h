@@ -60,5 +60,8 @@ private:
 	mv::Sprite* m_exit = nullptr;
 	mv::RefPtr<mv::Action> m_tailLoop;
 	mv::RefPtr<mv::Action> m_exitAnimation;
+	// The fade-out of each sprite and of the ship node, built once.
+	mv::RefPtr<mv::Action> m_spriteFades[3];
+	mv::RefPtr<mv::Action> m_shipFade;
 	int m_state = kArriving;
 };

@@ -1,6 +1,7 @@
 #include "play/Star.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,6 +22,28 @@ const float Star::ADD_SPEED[Star::kAddSpeedCount] = {0,    0, 0.2f, 0, 0.1f, 0, 
                                                      0.1f, 0, 0.1f, 0, 0.1f, 0, 0.1f, 0, 0.1f, 0};
 
 namespace {
+
+// The planet pictures' names, made once: re-skinning a star mid-play then
+// allocates nothing. Backgrounds and variants beyond the table are clamped.
+constexpr int kNameBackgrounds = 8;
+constexpr int kNameVariants = 8;
+
+const std::string& planetFrameName(int background, int variant) {
+	static const auto names = [] {
+		std::array<std::array<std::string, kNameVariants>, kNameBackgrounds> all;
+		char name[48];
+		for (int b = 0; b < kNameBackgrounds; ++b) {
+			for (int v = 0; v < kNameVariants; ++v) {
+				std::snprintf(name, sizeof name, "b_back_%d_star_%d.png", b, v);
+				all[static_cast<size_t>(b)][static_cast<size_t>(v)] = name;
+			}
+		}
+		return all;
+	}();
+	const int b = std::clamp(background, 0, kNameBackgrounds - 1);
+	const int v = std::clamp(variant, 0, kNameVariants - 1);
+	return names[static_cast<size_t>(b)][static_cast<size_t>(v)];
+}
 
 constexpr float kPlanetScaleRadius = 80.0f;
 constexpr int kFlashFrames = 4;
@@ -191,9 +214,7 @@ void Star::showCannonFrame() {
 }
 
 void Star::showPlanetFrame(int background, int variants) {
-	char name[48];
-	std::snprintf(name, sizeof name, "b_back_%d_star_%d.png", background, mv::R(std::max(variants, 1)));
-	setDisplayFrameName(name);
+	setDisplayFrameName(planetFrameName(background, mv::R(std::max(variants, 1))));
 	setR(m_r);
 }
 

@@ -9,6 +9,7 @@
 #include "play/GameScene.h"
 #include "profile/TutorialManager.h"
 #include "sprite/Sprite.h"
+#include "sprite/SpriteFrameCache.h"
 #include "sprite/SpriteBatchNode.h"
 #include "sprite/SpriteFrameCache.h"
 
@@ -65,6 +66,12 @@ bool TutorialLayer::init() {
 	m_batch->addChild(m_arrow);
 	m_batch->addChild(m_picture);
 
+	// The hints' pictures, looked up once: showing one mid-play allocates nothing.
+	for (int step = 0; step < kStepCount; ++step) {
+		const char* name = STEP_RULES[step].picture;
+		if (name && *name) m_pictures[step] = mv::Director::getInstance().getSpriteFrameCache().loadFrame(name);
+	}
+
 	buildActions();
 	setVisible(false);
 	m_step = 0;
@@ -117,7 +124,7 @@ void TutorialLayer::show() {
 		m_arrow->runAction(m_arrowFade.get());
 	}
 	m_picture->setPosition(picture + offset);
-	m_picture->setDisplayFrameName(rule->picture);
+	if (mv::SpriteFrame* frame = m_pictures[m_step].get()) m_picture->setDisplayFrame(frame);
 	m_picture->setOpacity(0);
 	m_picture->runAction(m_pictureFade.get());
 }

@@ -20,6 +20,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "node/Node.h"
+#include "sprite/SpriteFrame.h"
 #include "touch/Touch.h"
 
 namespace mv {
@@ -104,6 +105,7 @@ private:
 	mv::Sprite* m_veil = nullptr;
 	mv::Sprite* m_arrow = nullptr;
 	mv::Sprite* m_picture = nullptr;
+	mv::RefPtr<mv::SpriteFrame> m_pictures[kStepCount];
 	int m_step = 0;
 
 	mv::RefPtr<mv::Action> m_arrowPulse;
