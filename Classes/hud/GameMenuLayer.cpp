@@ -1,5 +1,6 @@
 #include "hud/GameMenuLayer.h"
 
+#include "hud/GameDataUI.h"
 #include "hud/TimeUI.h"
 
 GameMenuLayer* GameMenuLayer::createGameMenuLayer() {
@@ -10,6 +11,8 @@ bool GameMenuLayer::initGameMenuLayer() {
 	if (!Layer::init()) return false;
 	m_timeUI = TimeUI::create();
 	addChild(m_timeUI);
+	m_gameDataUI = GameDataUI::create();
+	if (m_gameDataUI) addChild(m_gameDataUI);
 	UIHide();
 	return true;
 }

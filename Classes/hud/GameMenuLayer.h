@@ -8,6 +8,7 @@
 
 #include "node/Layer.h"
 
+class GameDataUI;
 class TimeUI;
 
 class GameMenuLayer : public mv::Layer {
@@ -17,6 +18,7 @@ public:
 	bool initGameMenuLayer();
 
 	TimeUI* getTimeUI() const { return m_timeUI; }
+	GameDataUI* getGameDataUI() const { return m_gameDataUI; }
 
 	// --- HUD groups (slides come with the HUD nodes) ---
 
@@ -41,4 +43,5 @@ public:
 
 private:
 	TimeUI* m_timeUI = nullptr;
+	GameDataUI* m_gameDataUI = nullptr;
 };
