@@ -1,6 +1,7 @@
 #include "hud/GameMenuLayer.h"
 
 #include "hud/CheckPointTime.h"
+#include "hud/GameDataUI.h"
 #include "hud/TimeUI.h"
 #include "play/FaceCS.h"
 
@@ -12,6 +13,8 @@ bool GameMenuLayer::initGameMenuLayer() {
 	if (!Layer::init()) return false;
 	m_timeUI = TimeUI::create();
 	addChild(m_timeUI);
+	m_gameDataUI = GameDataUI::create();
+	if (m_gameDataUI) addChild(m_gameDataUI);
 	m_faceCS = FaceCS::create();
 	addChild(m_faceCS);
 	m_checkPointTime = CheckPointTime::create();
@@ -22,17 +25,20 @@ bool GameMenuLayer::initGameMenuLayer() {
 
 void GameMenuLayer::pause() {
 	m_timeUI->pause();
+	if (m_gameDataUI) m_gameDataUI->pause();
 	pauseSchedulerAndActions();
 }
 
 void GameMenuLayer::resume() {
 	m_timeUI->resume();
+	if (m_gameDataUI) m_gameDataUI->resume();
 	resumeSchedulerAndActions();
 }
 
 void GameMenuLayer::reset() {
 	UIHide();
 	m_timeUI->reset();
+	if (m_gameDataUI) m_gameDataUI->reset();
 	m_faceCS->reset();
 	m_checkPointTime->reset();
 }

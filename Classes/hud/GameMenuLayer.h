@@ -11,6 +11,7 @@
 
 class CheckPointTime;
 class FaceCS;
+class GameDataUI;
 class TimeUI;
 
 class GameMenuLayer : public mv::Layer {
@@ -23,6 +24,7 @@ public:
 	TimeUI* getTimeUI() const { return m_timeUI; }
 	FaceCS* getFaceCS() const { return m_faceCS; }
 	CheckPointTime* getCheckPointTime() const { return m_checkPointTime; }
+	GameDataUI* getGameDataUI() const { return m_gameDataUI; }
 
 	// --- HUD groups (slides come with the HUD nodes) ---
 
@@ -51,4 +53,5 @@ private:
 	TimeUI* m_timeUI = nullptr;
 	FaceCS* m_faceCS = nullptr;
 	CheckPointTime* m_checkPointTime = nullptr;
+	GameDataUI* m_gameDataUI = nullptr;
 };
