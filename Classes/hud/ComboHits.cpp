@@ -48,8 +48,12 @@ mv::Vec2 place(mv::Vec2 frame) {
 }
 
 TextSprite* glyphLabel(const char* charSet, const char* pattern, const char* texture, int capacity) {
-	return TextSprite::create(charSet, TextSprite::frameNames(pattern, 0, static_cast<int>(std::strlen(charSet))),
-	                          texture, capacity, wtTextAlignmentLeft);
+	TextSprite* label =
+	    TextSprite::create(charSet, TextSprite::frameNames(pattern, 0, static_cast<int>(std::strlen(charSet))), texture,
+	                       capacity, wtTextAlignmentLeft);
+	// A combo that gains digits in play makes no glyph then.
+	if (label) label->prepareGlyphs(static_cast<size_t>(capacity));
+	return label;
 }
 
 }  // namespace

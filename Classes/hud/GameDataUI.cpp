@@ -32,8 +32,15 @@ mv::Vec2 place(mv::Vec2 frame) {
 	return mv::Vec2(frame.x - ScreenChanger::getOffsetX(), frame.y + ScreenChanger::getOffsetY());
 }
 
+// The longest score shown: "2,147,483,647".
+constexpr size_t kLongestScore = 13;
+
 TextSprite* glyphLabel(const char* pattern, const char* texture) {
-	return TextSprite::create("0123456789+,", TextSprite::frameNames(pattern, 0, 12), texture, 12, wtTextAlignmentLeft);
+	TextSprite* label =
+	    TextSprite::create("0123456789+,", TextSprite::frameNames(pattern, 0, 12), texture, 12, wtTextAlignmentLeft);
+	// The score gains digits in play; its glyphs are made now.
+	if (label) label->prepareGlyphs(kLongestScore);
+	return label;
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ bool Bug::initBug(int type) {
 	m_scoreLabel = TextSprite::create("0123456789+", TextSprite::frameNames("combo_s_%d.png", 0, 11), "combo1.png",
 	                                  kLabelCapacity, wtTextAlignmentCenter);
 	if (m_scoreLabel) {
+		m_scoreLabel->prepareGlyphs(kLabelCapacity);
 		m_scoreLabel->setAnchorPoint(mv::Vec2(0.5f, 0.5f));
 		m_scoreLabel->setVisible(false);
 		addChild(m_scoreLabel, kLabelZ);

@@ -165,6 +165,17 @@ mv::Sprite* TextSprite::getGlyph(size_t i) const {
 	return i < m_pool.size() ? m_pool[i].get() : nullptr;
 }
 
+void TextSprite::prepareGlyphs(size_t count) {
+	mv::SpriteFrame* frame = m_glyphs[slot(m_charSet.empty() ? '\0' : m_charSet[0])].get();
+	while (m_pool.size() < count) {
+		mv::Sprite* sprite = frame ? mv::Sprite::createWithSpriteFrame(frame) : mv::Sprite::create();
+		sprite->setAnchorPoint(mv::Vec2(0.0f, 0.0f));
+		sprite->setVisible(false);
+		m_pool.emplace_back(sprite);
+		addChild(sprite);
+	}
+}
+
 mv::Sprite* TextSprite::glyphAt(size_t used, mv::SpriteFrame* frame) {
 	if (used < m_pool.size()) {
 		mv::Sprite* sprite = m_pool[used].get();

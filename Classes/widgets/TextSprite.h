@@ -115,6 +115,9 @@ public:
 	// --- Glyph pool (tests and tools) ---
 
 	size_t getGlyphPoolSize() const { return m_pool.size(); }
+	// Grows the pool to at least count hidden glyphs now, so a number that
+	// gains digits in play makes no new sprite then. Call at set-up.
+	void prepareGlyphs(size_t count);
 	// Pool sprite i: the i-th drawable character of the text while visible.
 	mv::Sprite* getGlyph(size_t i) const;
 

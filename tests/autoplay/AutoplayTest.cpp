@@ -1,0 +1,69 @@
+// A whole play by the bot, headless, on the real game: the first play of a
+// fresh install (the tutorial course and its hints) and on through the
+// checkpoints.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "alloc/AllocationCounter.h"
+#include "gl/HeadlessGlContext.h"
+#include "headless/HeadlessRunner.h"
+#include "support/TempDir.h"
+
+namespace mv {
+namespace {
+
+std::string slurp(const std::string& path) {
+	std::ifstream in(path);
+	std::stringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
+
+// The integer value of key in a flat JSON report; -1 when absent or not an integer.
+long long integerOf(const std::string& report, const std::string& key) {
+	const std::regex pattern("\"" + key + "\": (-?[0-9]+)[,\n]");
+	std::smatch m;
+	return std::regex_search(report, m, pattern) ? std::stoll(m[1].str()) : -1;
+}
+
+std::string playReport(const test::TempDir& dir, const std::string& name, uint64_t seed, int frames) {
+	RunnerOptions o;
+	o.width = 320;
+	o.height = 180;
+	o.frames = frames;
+	o.seed = seed;
+	o.autoplay = true;
+	o.dataDir = dir.file(name + "-data");
+	o.report = dir.file(name + ".json");
+	EXPECT_EQ(HeadlessRunner(o).run(), 0);
+	return slurp(o.report);
+}
+
+TEST(AutoplayTest, ABotPlaysTheFirstPlayOnPastTwoCheckpointsTheSameWayEveryTime) {
+	if (!HeadlessGlContext::create(16, 16)) GTEST_SKIP() << "no offscreen GL";
+	test::TempDir dir;
+	constexpr uint64_t kSeed = 7;
+	const std::string first = playReport(dir, "first", kSeed, 10000);
+
+	EXPECT_GE(integerOf(first, "stars_landed"), 60) << first;
+	EXPECT_GE(integerOf(first, "checkpoints"), 2) << first;
+	EXPECT_EQ(integerOf(first, "falls"), 0) << first;
+	EXPECT_GT(integerOf(first, "kills"), 0) << first;
+	EXPECT_GT(integerOf(first, "score"), 0) << first;
+	EXPECT_GT(integerOf(first, "coins"), 0) << first;
+	EXPECT_NE(integerOf(first, "hero_state"), 2) << first;  // not dead
+	EXPECT_NE(first.find("\"frame_misses\": []"), std::string::npos) << first;
+	// Landings, kills, pickups, cannons and checkpoints, all after warm-up.
+	if (AllocationCounter::isCounting()) {
+		EXPECT_EQ(integerOf(first, "allocs_per_frame_max"), 0) << first;
+	}
+
+	EXPECT_EQ(playReport(dir, "again", kSeed, 10000), first);
+}
+
+}  // namespace
+}  // namespace mv
