@@ -9,6 +9,8 @@ namespace FirstScene {
 
 mv::Scene* create() {
 	GameController::getInstance().setNinjaType(UserData::lastHero + 1);
+	// No menus yet: the shared atlases the start-up screen would leave, then the play set.
+	TextureManager::loadSharedUI();
 	TextureManager::loadGameScene();
 	return GameScene::scene();
 }

@@ -4,6 +4,7 @@
 #include "hud/GameDataUI.h"
 #include "hud/TimeUI.h"
 #include "play/FaceCS.h"
+#include "play/GameOverDialog.h"
 
 GameMenuLayer* GameMenuLayer::createGameMenuLayer() {
 	return mv::createAutoreleasedWith<GameMenuLayer>(&GameMenuLayer::initGameMenuLayer);
@@ -17,6 +18,9 @@ bool GameMenuLayer::initGameMenuLayer() {
 	if (m_gameDataUI) addChild(m_gameDataUI);
 	m_faceCS = FaceCS::create();
 	addChild(m_faceCS);
+	// It installs the fall's hooks of the world driver when it enters the scene.
+	m_gameOverDialog = GameOverDialog::create();
+	if (m_gameOverDialog) addChild(m_gameOverDialog);
 	m_checkPointTime = CheckPointTime::create();
 	addChild(m_checkPointTime);
 	UIHide();

@@ -11,6 +11,7 @@
 
 class CheckPointTime;
 class FaceCS;
+class GameOverDialog;
 class GameDataUI;
 class TimeUI;
 
@@ -23,6 +24,8 @@ public:
 
 	TimeUI* getTimeUI() const { return m_timeUI; }
 	FaceCS* getFaceCS() const { return m_faceCS; }
+	// Null when it could not be made (its art missing).
+	GameOverDialog* getGameOverDialog() const { return m_gameOverDialog; }
 	CheckPointTime* getCheckPointTime() const { return m_checkPointTime; }
 	GameDataUI* getGameDataUI() const { return m_gameDataUI; }
 
@@ -52,6 +55,7 @@ public:
 private:
 	TimeUI* m_timeUI = nullptr;
 	FaceCS* m_faceCS = nullptr;
+	GameOverDialog* m_gameOverDialog = nullptr;
 	CheckPointTime* m_checkPointTime = nullptr;
 	GameDataUI* m_gameDataUI = nullptr;
 };

@@ -23,6 +23,10 @@ const char* const kUIReleased[] = {
     "herobig1.plist", "herobig2.plist",     "herobig3.plist",   "herobig4.plist",   "tutorial.plist",
 };
 
+// Registered at start-up and never released: dialogs, top bar, number glyphs
+// and the loading screen, in menus and in play alike.
+const char* const kShared[] = {"scene/base.plist", "scene/base1.plist", "loading.plist"};
+
 // The play set besides the hero's own atlas.
 const char* const kGameShared[] = {
     "gamescene0.plist",   "gamesceneui.plist",  "ninjatail.plist", "combo1.plist",
@@ -60,6 +64,11 @@ int TextureManager::getHeroNumber() {
 	if (type >= 1 && type <= kHeroCount) return type;
 	mv::Log::warn("textures", "hero number %d is not 1..%d; using hero 1", type, kHeroCount);
 	return 1;
+}
+
+void TextureManager::loadSharedUI() {
+	for (const char* plist : kShared)
+		frames().addSpriteFramesWithFile(plist);
 }
 
 void TextureManager::loadUIScene() {

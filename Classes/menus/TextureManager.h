@@ -20,6 +20,13 @@ public:
 	// recorded miss) when none holds it.
 	static mv::SpriteFrame* loadFrame(const std::string& name);
 
+	// --- Shared atlases ---
+
+	// Registers what start-up leaves registered for good ("scene/base.plist",
+	// "scene/base1.plist", "loading.plist"), for a start that goes straight
+	// into play. Registering one again is harmless.
+	static void loadSharedUI();
+
 	// --- Menu set ---
 
 	// Registers the menu atlases: the shared UI atlases, backgrounds, main

@@ -30,6 +30,7 @@ protected:
 		game.setNinjaType(1);
 		game.initPlayGameData();
 		game.setSoundOn(true);
+		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 	}
 

@@ -41,6 +41,7 @@ protected:
 		GameStateTest::SetUp();
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		GameController::getInstance().setNinjaType(1);
+		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		touches().addTargetedDelegate(&hero, -1, true);
 	}

@@ -1,0 +1,105 @@
+#include "dialogs/BaseDialogProtocol.h"
+
+#include "action/Actions.h"
+#include "app/ScreenChanger.h"
+#include "director/Director.h"
+#include "node/LayerColor.h"
+#include "widgets/Button.h"
+
+BaseDialogProtocol::BaseDialogProtocol() = default;
+BaseDialogProtocol::~BaseDialogProtocol() = default;
+
+void BaseDialogProtocol::raiseButtons(mv::Node* root) {
+	if (!root) return;
+	mv::TouchDispatcher& touches = mv::Director::getInstance().getTouchDispatcher();
+	for (mv::Node* child : root->getChildren()) {
+		if (auto* button = dynamic_cast<Button*>(child); button && touches.hasDelegate(button)) {
+			// Removed and added again rather than re-prioritised: that also
+			// works for a button whose registration is still pending.
+			touches.removeDelegate(button);
+			touches.addTargetedDelegate(button, kButtonTouchPriority, true, button);
+		}
+		raiseButtons(child);
+	}
+}
+
+bool BaseDialogProtocol::init() {
+	if (!Layer::init()) return false;
+	m_background = mv::LayerColor::create(mv::Color4B{0, 0, 0, 0}, kDimWidth, kDimHeight);
+	m_content = mv::Layer::create();
+	if (!m_background || !m_content) return false;
+	m_background->setIgnoreAnchorPointForPosition(false);
+	m_background->setAnchorPoint(mv::Vec2(0.5f, 0.5f));
+	m_background->setPosition(ScreenChanger::scp(480.0f, 320.0f));
+	addChild(m_background.get());
+	addChild(m_content.get());
+	m_dimIn = mv::FadeTo::create(kDimFadeTime, kDimOpacity);
+	return true;
+}
+
+// --- Touches ---
+
+bool BaseDialogProtocol::touchBegan(const mv::Touch& touch) {
+	if (!m_showing) return false;
+	touchBeganStart(touch);
+	return true;
+}
+
+void BaseDialogProtocol::touchBeganStart(const mv::Touch&) {}
+
+void BaseDialogProtocol::onEnter() {
+	Layer::onEnter();
+	mv::Director::getInstance().getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, true, this);
+	raiseButtons(this);
+}
+
+void BaseDialogProtocol::onExit() {
+	mv::Director::getInstance().getTouchDispatcher().removeDelegate(this);
+	Layer::onExit();
+}
+
+// --- Parent ---
+
+void BaseDialogProtocol::setParentAndzOrder(mv::Node* parent, int z) {
+	resetParentAndzOrder();
+	m_dialogParent = parent;
+	m_dialogZOrder = z;
+}
+
+void BaseDialogProtocol::resetParentAndzOrder() {
+	m_showing = false;
+	m_needDismiss = false;
+	if (m_dialogParent && getParent() == m_dialogParent) removeFromParent(true);
+	m_dialogParent = nullptr;
+	m_dialogZOrder = 0;
+}
+
+// --- Showing ---
+
+bool BaseDialogProtocol::checkNeedShow() {
+	return !m_showing && m_dialogParent != nullptr && !m_needDismiss;
+}
+
+bool BaseDialogProtocol::checkNeedDismiss() {
+	return m_needDismiss;
+}
+
+void BaseDialogProtocol::show() {
+	if (!checkNeedShow()) return;
+	m_showing = true;
+	m_needDismiss = true;
+	// A dialog still held elsewhere (its last scene forgot to take it back)
+	// moves rather than being added twice.
+	if (getParent()) removeFromParent(true);
+	m_dialogParent->addChild(this, m_dialogZOrder);
+	m_background->stopAllActions();
+	m_background->setOpacity(0);
+	m_background->runAction(m_dimIn.get());
+}
+
+void BaseDialogProtocol::dismiss() {
+	if (!checkNeedDismiss()) return;
+	m_showing = false;
+	m_needDismiss = false;
+	removeFromParent(true);
+}

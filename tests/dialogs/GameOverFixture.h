@@ -1,0 +1,111 @@
+// GameOverFixture: a whole game scene of the generated assets with the face
+// and the game-over dialog in its HUD layer (as the HUD will hold them), a
+// recording sound engine with sound on, and helpers to make the hero fall
+// from a chosen star and to tap design points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioEngine.h"
+#include "audio/RecordingAudioEngine.h"
+#include "hud/GameMenuLayer.h"
+#include "play/FaceCS.h"
+#include "play/GameOverDialog.h"
+#include "play/MoveNodeFixture.h"
+#include "services/FriendsRanking.h"
+#include "sprite/SpriteFrameCache.h"
+
+namespace mv::test {
+
+// Counts the revives the dialog asks for (the hero's own revive is the
+// hero's business and tested with it).
+class CountingGameOverDialog : public GameOverDialog {
+public:
+	int revives = 0;
+
+protected:
+	void reviveHero() override {
+		++revives;
+		GameOverDialog::reviveHero();
+	}
+};
+
+// A ranking given as a list.
+class FixtureRanking final : public FriendsRanking {
+public:
+	FixtureRanking(std::vector<FriendsRankEntry> entries, std::string ownId)
+	    : m_entries(std::move(entries)), m_ownId(std::move(ownId)) {}
+	const std::vector<FriendsRankEntry>& getRankEntries() const override { return m_entries; }
+	const std::string& getOwnId() const override { return m_ownId; }
+
+private:
+	std::vector<FriendsRankEntry> m_entries;
+	std::string m_ownId;
+};
+
+class GameOverFixture : public MoveNodeFixture {
+protected:
+	void SetUp() override {
+		MoveNodeFixture::SetUp();
+		// The shared UI atlas stays registered from the menus in the game.
+		Director::getInstance().getSpriteFrameCache().addSpriteFramesWithFile("scene/base.plist");
+		GameController::getInstance().setSoundOn(true);
+		m_previousAudio = AudioEngine::install(&audio);
+	}
+
+	void TearDown() override {
+		FriendsRanking::install(nullptr);
+		AudioEngine::install(m_previousAudio);
+		MoveNodeFixture::TearDown();
+	}
+
+	// The game scene with a counting dialog added to its HUD, beside the HUD's
+	// own; the one added last answers the falls.
+	void buildDialog() {
+		buildGame();
+		hud = game->getGameMenuLayer();
+		face = hud->getFaceCS();
+		ASSERT_NE(face, nullptr);
+		dialog = createAutoreleased<CountingGameOverDialog>();
+		ASSERT_NE(dialog, nullptr);
+		hud->addChild(dialog);
+	}
+
+	// Lands the hero on a course star, renumbers that star, and lets the
+	// hero fall from it as the world driver does.
+	void fallFrom(int starIndex) {
+		if (!dialog) buildDialog();
+		Star* star = world->getStar(1);
+		landOn(star);
+		star->setStarIndex(starIndex);
+		world->showRevive();
+	}
+
+	// A tap (down and up) at a design point of the screen.
+	void tap(Vec2 point) {
+		Director::getInstance().queueTouchDesign(TouchPhase::Began, 1, point);
+		step();
+		Director::getInstance().queueTouchDesign(TouchPhase::Ended, 1, point);
+		step();
+	}
+	void tap(const Node* node) { tap(node->convertToWorldSpaceAR(Vec2())); }
+
+	// Analytics events the host received, by name.
+	int events(const std::string& name) const {
+		int n = 0;
+		for (const RecordingHost::Call& call : host.callsOf("analyticalData"))
+			n += !call.args.empty() && call.args[0] == name;
+		return n;
+	}
+
+	RecordingAudioEngine audio;
+	GameMenuLayer* hud = nullptr;
+	FaceCS* face = nullptr;
+	CountingGameOverDialog* dialog = nullptr;
+
+private:
+	AudioEngine* m_previousAudio = nullptr;
+};
+
+}  // namespace mv::test
