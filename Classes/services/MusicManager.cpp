@@ -201,6 +201,17 @@ void MusicManager::playGameBackMusic() {
 	playBackMusic(kTracks[track]);
 }
 
+std::vector<std::string> MusicManager::soundFiles() {
+	std::vector<std::string> files;
+	for (const Path& path : knownEffects())
+		files.push_back(path.file);
+	files.push_back(effectFile(kLoopSound));
+	for (const std::string& track : trackFiles())
+		files.push_back(track);
+	files.push_back("sound/m_menu_back.ogg");
+	return files;
+}
+
 bool MusicManager::isBgMusicPlaying() {
 	return MusicHooks::isBackgroundMusicPlaying();
 }

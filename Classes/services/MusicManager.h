@@ -12,6 +12,9 @@
 // frame-loop thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class MusicManager {
 public:
 	// The effect sets, as names (tables in MusicTables.cpp).
@@ -59,6 +62,10 @@ public:
 	static bool isBgMusicPlaying();
 	// Always false: the engine's own query is not trusted on every device.
 	static bool isBackGroundMusicPlaying() { return false; }
+
+	// Every effect and track file the game plays ("sound/m_jump.mp3",
+	// "sound/m_back_1.ogg", ...), e.g. to make room for them in a recorder.
+	static std::vector<std::string> soundFiles();
 
 	// The track playGameBackMusic would choose now, as an index into the
 	// in-game track table (MusicTables.cpp), and its name.

@@ -4,6 +4,7 @@
 
 #include "app/GameController.h"
 #include "app/LeapGeometry.h"
+#include "audio/CountingAudioEngine.h"
 #include "director/Director.h"
 #include "headless/JsonWriter.h"
 #include "play/MoveNode.h"
@@ -11,6 +12,7 @@
 #include "play/Ship.h"
 #include "play/Star.h"
 #include "profile/TutorialManager.h"
+#include "services/MusicManager.h"
 
 namespace mv {
 
@@ -49,6 +51,11 @@ float reachOf(const Star& star, float heroWidth) {
 }
 
 }  // namespace
+
+void AutoPlayer::seedSounds(CountingAudioEngine& audio) const {
+	for (const std::string& file : MusicManager::soundFiles())
+		audio.seed(file);
+}
 
 void AutoPlayer::tap() {
 	Director& director = Director::getInstance();

@@ -23,6 +23,7 @@ class AutoPlayer : public GameProbe {
 public:
 	explicit AutoPlayer(bool autoplay) : m_autoplay(autoplay) {}
 
+	void seedSounds(CountingAudioEngine& audio) const override;
 	void beforeFrame(float dt) override;
 	void afterFrame() override;
 	void addReport(JsonWriter& report) const override;

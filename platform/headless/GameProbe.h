@@ -8,12 +8,15 @@
 
 namespace mv {
 
+class CountingAudioEngine;
 class JsonWriter;
 
 class GameProbe {
 public:
 	virtual ~GameProbe() = default;
 
+	// Before the run: makes room in the recorder for every sound the game names.
+	virtual void seedSounds(CountingAudioEngine& audio) const = 0;
 	// Before a frame of dt seconds: the bot queues its taps for the frame.
 	virtual void beforeFrame(float dt) = 0;
 	// After the frame: counts landings and falls.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "alloc/AllocationCounter.h"
+#include "audio/CountingAudioEngine.h"
 #include "base/Random.h"
 #include "director/Director.h"
 #include "gl/HeadlessGlContext.h"
@@ -103,6 +104,14 @@ int HeadlessRunner::run() {
 	Director& director = Director::getInstance();
 	director.getFileUtils().setAssetRoot(assets);
 
+	// What a listener would have heard, for the report; silent.
+	CountingAudioEngine audio;
+	AudioEngine* previousAudio = AudioEngine::install(&audio);
+	struct RestoreAudio {
+		AudioEngine* previous;
+		~RestoreAudio() { AudioEngine::install(previous); }
+	} restoreAudio{previousAudio};
+
 	bool launched = false;
 	std::unique_ptr<GameProbe> probe;
 	if (o.scene == "game") {
@@ -112,6 +121,7 @@ int HeadlessRunner::run() {
 			launched = launchGame(o.width, o.height);
 			if (!launched) return fail("the game did not start (see the log above)");
 			probe = makeGameProbe(o.autoplay);
+			if (probe) probe->seedSounds(audio);
 		}
 	}
 	if (!launched) {
@@ -168,6 +178,8 @@ int HeadlessRunner::run() {
 			report.addRaw("allocs_per_frame_max", "null");  // not counted in this build, or too few frames
 		}
 		if (probe) probe->addReport(report);
+		report.addRaw("sounds", audio.effectsJson());
+		report.addRaw("music", audio.tracksJson());
 		if (!report.writeFile(o.report)) return fail("cannot write the report '" + o.report + "'");
 	}
 

@@ -57,6 +57,10 @@ TEST(AutoplayTest, ABotPlaysTheFirstPlayOnPastTwoCheckpointsTheSameWayEveryTime)
 	EXPECT_GT(integerOf(first, "coins"), 0) << first;
 	EXPECT_NE(integerOf(first, "hero_state"), 2) << first;  // not dead
 	EXPECT_NE(first.find("\"frame_misses\": []"), std::string::npos) << first;
+	// What a player would have heard: leaps, landings, kills, and the in-game track.
+	for (const char* heard : {"\"m_jump\": ", "\"m_stand\": ", "\"m_kill_small\": ", "\"music\": [\"m_back_1\""}) {
+		EXPECT_NE(first.find(heard), std::string::npos) << heard << " in\n" << first;
+	}
 	// Landings, kills, pickups, cannons and checkpoints, all after warm-up.
 	if (AllocationCounter::isCounting()) {
 		EXPECT_EQ(integerOf(first, "allocs_per_frame_max"), 0) << first;
