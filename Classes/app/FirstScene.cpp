@@ -8,7 +8,12 @@
 namespace FirstScene {
 
 mv::Scene* create() {
-	GameController::getInstance().setNinjaType(UserData::lastHero + 1);
+	return create(0);
+}
+
+mv::Scene* create(int hero) {
+	constexpr int kHeroes = 5;
+	GameController::getInstance().setNinjaType(hero >= 1 && hero <= kHeroes ? hero : UserData::lastHero + 1);
 	// No menus yet: the shared atlases the start-up screen would leave, then the play set.
 	TextureManager::loadSharedUI();
 	TextureManager::loadGameScene();

@@ -8,7 +8,10 @@ class Scene;
 
 namespace FirstScene {
 
-// A new game scene over the freshly registered play set (autoreleased).
+// A new game scene over the freshly registered play set (autoreleased),
+// for the hero last played.
 mv::Scene* create();
+// The same for hero 1..5; any other number means the hero last played.
+mv::Scene* create(int hero);
 
 }  // namespace FirstScene

@@ -6,8 +6,8 @@
 
 namespace mv {
 
-bool launchGame(int width, int height) {
-	AppDelegate::setLaunchSteps({nullptr, &FirstScene::create});
+bool launchGame(int width, int height, int hero) {
+	AppDelegate::setLaunchSteps({nullptr, [hero] { return FirstScene::create(hero); }});
 	return AppStart::rendererInit(width, height);
 }
 

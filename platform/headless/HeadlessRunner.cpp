@@ -118,7 +118,7 @@ int HeadlessRunner::run() {
 		if (!isGameLinked()) {
 			std::fprintf(stderr, "moonvault-headless: the game is not built yet; running the engine check\n");
 		} else {
-			launched = launchGame(o.width, o.height);
+			launched = launchGame(o.width, o.height, o.hero);
 			if (!launched) return fail("the game did not start (see the log above)");
 			probe = makeGameProbe(o.autoplay);
 			if (probe) probe->seedSounds(audio);

@@ -26,7 +26,8 @@ private:
 // Starts what --scene names on a view of width x height pixels. "game" is
 // linked in from the game when it is built (GameLaunch.cpp), else a stand-in
 // that says so (NoGameLaunch.cpp).
-bool launchGame(int width, int height);
+// hero 1..5 picks the hero; 0, the one last played.
+bool launchGame(int width, int height, int hero);
 void shutdownGame();
 bool isGameLinked();
 // The game's probe for the runner (GameProbe.h); null without the game.

@@ -4,7 +4,7 @@
 // Built when the game library does not exist yet: only the engine check runs.
 namespace mv {
 
-bool launchGame(int, int) {
+bool launchGame(int, int, int) {
 	return false;
 }
 

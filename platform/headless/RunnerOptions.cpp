@@ -43,6 +43,7 @@ const char* RunnerOptions::usage() {
 	       "  --report FILE            JSON report of the run\n"
 	       "  --scene NAME             game (default) or engine-check\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
+	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
 }
 
@@ -93,6 +94,12 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 				return false;
 			}
 			out.seed = static_cast<uint64_t>(n);
+		} else if (flag == "--hero") {
+			if (!parseInt(value, 1, 5, n)) {
+				error = "--hero needs a hero number 1..5, got '" + value + "'";
+				return false;
+			}
+			out.hero = static_cast<int>(n);
 		} else if (flag == "--assets") {
 			out.assets = value;
 		} else if (flag == "--data-dir") {

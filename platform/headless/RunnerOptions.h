@@ -22,6 +22,7 @@ struct RunnerOptions {
 	std::string scene = "game";      // "game" or "engine-check"
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game
+	int hero = 0;                    // 1..5; 0 = the hero last played
 	bool help = false;
 
 	// Parses argv. Returns false with a message in `error` for an unknown

@@ -19,7 +19,7 @@ GameRuntime::GameRuntime()
     : GameRuntime(
           [](int width, int height) {
 	          // Until the loading scenes exist the game opens on a game scene.
-	          AppDelegate::setLaunchSteps({nullptr, &FirstScene::create});
+	          AppDelegate::setLaunchSteps({nullptr, [] { return FirstScene::create(); }});
 	          return AppStart::rendererInit(width, height);
           },
           AppStart::shutdown) {}

@@ -17,7 +17,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	ASSERT_TRUE(RunnerOptions::parse({"--size", "800x480", "--frames", "30", "--dt", "0.02", "--seed", "7",
 	                                  "--assets", "/a", "--data-dir", "/d", "--screenshot", "s.png",
 	                                  "--screenshot-every", "10", "--out", "shots", "--report", "r.json",
-	                                  "--scene", "engine-check", "--autoplay", "--contact-sheets", "sheets"},
+	                                  "--scene", "engine-check", "--autoplay", "--hero", "4", "--contact-sheets", "sheets"},
 	                                 o, error))
 	    << error;
 	EXPECT_EQ(o.width, 800);
@@ -33,6 +33,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.scene, "engine-check");
 	EXPECT_EQ(o.contactSheetDir, "sheets");
 	EXPECT_TRUE(o.autoplay);
+	EXPECT_EQ(o.hero, 4);
 }
 
 TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
@@ -42,6 +43,8 @@ TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
 	};
 	const Case cases[] = {
 	    {{"--size", "800"}, "--size"},
+	    {{"--hero", "6"}, "--hero"},
+	    {{"--hero", "0"}, "--hero"},
 	    {{"--size", "10x10"}, "--size"},
 	    {{"--size", "800x480x3"}, "--size"},
 	    {{"--frames", "0"}, "--frames"},
