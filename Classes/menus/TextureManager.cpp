@@ -23,6 +23,9 @@ const char* const kUIReleased[] = {
     "herobig1.plist", "herobig2.plist",     "herobig3.plist",   "herobig4.plist",   "tutorial.plist",
 };
 
+// The shared UI atlases, never released.
+const char* const kAlwaysRegistered[] = {"scene/base.plist", "scene/base1.plist"};
+
 // The play set besides the hero's own atlas.
 const char* const kGameShared[] = {
     "gamescene0.plist",   "gamesceneui.plist",  "ninjatail.plist", "combo1.plist",
@@ -74,6 +77,10 @@ void TextureManager::releaseUIScene() {
 }
 
 void TextureManager::loadGameScene() {
+	// The HUD draws from the shared UI atlases too; they are normally in
+	// since the menus, and registering them again is a no-op.
+	for (const char* plist : kAlwaysRegistered)
+		frames().addSpriteFramesWithFile(plist);
 	frames().addSpriteFramesWithFile(heroAtlas(getHeroNumber()));
 	for (const char* plist : kGameShared)
 		frames().addSpriteFramesWithFile(plist);

@@ -34,7 +34,7 @@ public:
 	// Registers the play atlases: the chosen hero's "ninjaN.plist" (by
 	// GameController::getNinjaType(); a type outside 1..5 is bad data and
 	// counts as 1), the play field, HUD, tail, combo, backgrounds, effects
-	// and end screen.
+	// and end screen; and the shared UI atlases, if no menu set brought them.
 	static void loadGameScene();
 	// Releases the play atlases, all five hero atlases, "tutorial.plist" and
 	// the chosen hero's face atlas, then drops every texture no longer
