@@ -14,8 +14,6 @@ mv::Scene* create() {
 mv::Scene* create(int hero) {
 	constexpr int kHeroes = 5;
 	GameController::getInstance().setNinjaType(hero >= 1 && hero <= kHeroes ? hero : UserData::lastHero + 1);
-	// No menus yet: the shared atlases the start-up screen would leave, then the play set.
-	TextureManager::loadSharedUI();
 	TextureManager::loadGameScene();
 	return GameScene::scene();
 }

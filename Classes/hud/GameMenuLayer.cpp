@@ -2,6 +2,7 @@
 
 #include "hud/CheckPointTime.h"
 #include "hud/GameDataUI.h"
+#include "hud/PropMenu.h"
 #include "hud/TimeUI.h"
 #include "play/FaceCS.h"
 #include "play/GameOverDialog.h"
@@ -12,6 +13,8 @@ GameMenuLayer* GameMenuLayer::createGameMenuLayer() {
 
 bool GameMenuLayer::initGameMenuLayer() {
 	if (!Layer::init()) return false;
+	m_propMenu = PropMenu::createPropMenu();
+	addChild(m_propMenu);
 	m_timeUI = TimeUI::create();
 	addChild(m_timeUI);
 	m_gameDataUI = GameDataUI::create();

@@ -1,8 +1,8 @@
 // GameMenuLayer: the HUD layer of the game scene (z 2). Minimal for now: the
-// score, clock, props, pause button and dialogs, their slides and the prop
-// count-down come later; this holds the clock, the face and the checkpoint
-// banner, and answers the calls of the game scene, the stage switch and the
-// hero.
+// score, clock, pause button and dialogs, their slides and the prop
+// count-down come later; this holds the prop menu, the clock, the face and
+// the checkpoint banner, and answers the calls of the game scene, the stage
+// switch and the hero.
 //
 // Takes no touches. Frame-loop thread only.
 #pragma once
@@ -13,6 +13,7 @@ class CheckPointTime;
 class FaceCS;
 class GameOverDialog;
 class GameDataUI;
+class PropMenu;
 class TimeUI;
 
 class GameMenuLayer : public mv::Layer {
@@ -28,6 +29,7 @@ public:
 	GameOverDialog* getGameOverDialog() const { return m_gameOverDialog; }
 	CheckPointTime* getCheckPointTime() const { return m_checkPointTime; }
 	GameDataUI* getGameDataUI() const { return m_gameDataUI; }
+	PropMenu* getPropMenu() const { return m_propMenu; }
 
 	// --- HUD groups (slides come with the HUD nodes) ---
 
@@ -58,4 +60,5 @@ private:
 	GameOverDialog* m_gameOverDialog = nullptr;
 	CheckPointTime* m_checkPointTime = nullptr;
 	GameDataUI* m_gameDataUI = nullptr;
+	PropMenu* m_propMenu = nullptr;
 };

@@ -83,6 +83,9 @@ void TextureManager::releaseUIScene() {
 }
 
 void TextureManager::loadGameScene() {
+	// The HUD draws from the shared atlases too; they are normally in since
+	// start-up, and registering them again is a no-op.
+	loadSharedUI();
 	frames().addSpriteFramesWithFile(heroAtlas(getHeroNumber()));
 	for (const char* plist : kGameShared)
 		frames().addSpriteFramesWithFile(plist);

@@ -23,8 +23,7 @@ public:
 	// --- Shared atlases ---
 
 	// Registers what start-up leaves registered for good ("scene/base.plist",
-	// "scene/base1.plist", "loading.plist"), for a start that goes straight
-	// into play. Registering one again is harmless.
+	// "scene/base1.plist", "loading.plist"). Registering one again is harmless.
 	static void loadSharedUI();
 
 	// --- Menu set ---
@@ -41,7 +40,8 @@ public:
 	// Registers the play atlases: the chosen hero's "ninjaN.plist" (by
 	// GameController::getNinjaType(); a type outside 1..5 is bad data and
 	// counts as 1), the play field, HUD, tail, combo, backgrounds, effects
-	// and end screen.
+	// and end screen; and the shared atlases (loadSharedUI), if start-up did
+	// not bring them.
 	static void loadGameScene();
 	// Releases the play atlases, all five hero atlases, "tutorial.plist" and
 	// the chosen hero's face atlas, then drops every texture no longer

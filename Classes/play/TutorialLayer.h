@@ -9,11 +9,14 @@
 // LayerHooks, so setStep, show and hide of the manager reach it. The manager
 // keeps a non-owning pointer, which a dying layer clears.
 //
-// Touches: targeted at priority -128 while the layer is in the running
-// scene. While it shows, a touch inside the hole passes to the control
-// beneath (unless the step takes a tap anywhere) and every other touch is
-// swallowed; a hidden layer never takes a touch. Positions come from the
-// step tables (TutorialSteps.cpp) plus multiples of the screen offsets.
+// Touches: targeted at priority -129 while the layer is in the running
+// scene: one before the buttons' -128 (equal priorities go in registration
+// order, and a scene's buttons register before its tutorial layer), so the
+// hint comes before every control. While it shows, a touch inside the hole
+// passes to the control beneath (unless the step takes a tap anywhere) and
+// every other touch is swallowed; a hidden layer never takes a touch.
+// Positions come from the step tables (TutorialSteps.cpp) plus multiples of
+// the screen offsets.
 // Frame-loop thread only.
 #pragma once
 
@@ -32,7 +35,7 @@ class Sprite;
 class TutorialLayer : public mv::Node, public mv::TouchDelegate {
 public:
 	static constexpr int kStepCount = 22;
-	static constexpr int kTouchPriority = -128;
+	static constexpr int kTouchPriority = -129;
 	static constexpr int kNoStep = -1;
 	// A touch rule's "next" that keeps the current step.
 	static constexpr int kStay = -2;

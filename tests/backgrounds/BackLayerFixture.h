@@ -31,7 +31,6 @@ protected:
 	void SetUp() override {
 		GameStateTest::SetUp();
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 	}
 

@@ -135,7 +135,6 @@ TEST_F(BackPictureTest, RendersEveryBackgroundAndOverlayOffscreen) {
 		// Textures loaded before the context are uploaded now.
 		Director::getInstance().getSpriteFrameCache().removeAll();
 		Director::getInstance().getTextureCache().removeAllTextures();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		makeLayer(screen.width, screen.height);
 		const std::string size = screen.name;

@@ -252,17 +252,19 @@ TEST_F(GameOverDialogTest, OpenDialogTakesEveryTouchButItsOwnButtons) {
 		void hit(Button*) { ++hits; }
 	} beneath;
 	Button* below = Button::create(Button::frameNamed("saveme_close.png"), ButtonTarget(&beneath, &Counter::hit));
-	below->setPosition(100.0f, 100.0f);
+	// Clear of the HUD's own controls (the prop buttons sit bottom left).
+	const Vec2 spot(800.0f, 300.0f);
+	below->setPosition(spot);
 	game->addChild(below, 50);
 
 	fallFrom(14);
-	tap(Vec2(100.0f, 100.0f));
+	tap(spot);
 	EXPECT_EQ(beneath.hits, 0);
 	EXPECT_TRUE(dialog->isOpen());
 
 	tap(dialog->getRetryButton());
 	EXPECT_FALSE(dialog->isOpen());
-	tap(Vec2(100.0f, 100.0f));
+	tap(spot);
 	EXPECT_EQ(beneath.hits, 1);
 }
 

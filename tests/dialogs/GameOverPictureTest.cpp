@@ -32,7 +32,6 @@ protected:
 		// Textures loaded before the context are uploaded again now.
 		Director::getInstance().getSpriteFrameCache().removeAll();
 		Director::getInstance().getTextureCache().removeAllTextures();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		Director::getInstance().getSpriteFrameCache().addSpriteFramesWithFile("scene/base.plist");
 	}

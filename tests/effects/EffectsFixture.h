@@ -27,7 +27,6 @@ protected:
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		GameController::getInstance().setNinjaType(1);
 		GameController::getInstance().initPlayGameData();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		runEmptyScene();
 	}

@@ -30,7 +30,6 @@ protected:
 		game.setNinjaType(1);
 		game.initPlayGameData();
 		game.setSoundOn(true);
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 	}
 

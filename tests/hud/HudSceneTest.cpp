@@ -130,7 +130,6 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		// Textures loaded before the context are uploaded now.
 		Director::getInstance().getSpriteFrameCache().removeAll();
 		Director::getInstance().getTextureCache().removeAllTextures();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		ASSERT_NE(startGame(1136.0f, 640.0f), nullptr);
 		useStandInHero();

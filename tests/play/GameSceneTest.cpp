@@ -53,7 +53,6 @@ protected:
 		GameStateTest::SetUp();
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		GameController::getInstance().setNinjaType(1);
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 	}
 
@@ -510,7 +509,6 @@ TEST_F(GameSceneTest, StageTypeTakesOnlyTheTwoStages) {
 TEST_F(GameSceneTest, PlaySetRegistersTheChosenHeroAndReleasesEveryHero) {
 	TextureManager::releaseGameScene();
 	GameController::getInstance().setNinjaType(2);
-	TextureManager::loadSharedUI();
 	TextureManager::loadGameScene();
 	EXPECT_TRUE(frames().isLoaded("ninja2.plist"));
 	for (int other : {1, 3, 4, 5})
@@ -544,7 +542,6 @@ TEST_F(GameSceneTest, MenuSetKeepsTheSharedAtlasesWhenReleased) {
 TEST_F(GameSceneTest, UnknownHeroNumberFallsBackToTheFirstHero) {
 	TextureManager::releaseGameScene();
 	GameController::getInstance().setNinjaType(0);
-	TextureManager::loadSharedUI();
 	TextureManager::loadGameScene();
 	EXPECT_TRUE(frames().isLoaded("ninja1.plist"));
 }
@@ -584,7 +581,6 @@ TEST_F(GameSceneTest, RendersTheFieldOffscreen) {
 		// Textures loaded before the context are uploaded now.
 		Director::getInstance().getSpriteFrameCache().removeAll();
 		Director::getInstance().getTextureCache().removeAllTextures();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		ASSERT_NE(startGame(), nullptr);
 		driver.step(10);

@@ -34,7 +34,6 @@ protected:
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		GameController::getInstance().setNinjaType(1);
 		GameController::getInstance().initPlayGameData();
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 	}
 

@@ -49,7 +49,6 @@ TEST_F(NinjaPartsTest, EachHeroHasItsSizeFavouredBugsAndSlashTimes) {
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.type);
 		GameController::getInstance().setNinjaType(c.type);
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		runScene(Scene::create());
 		Ninja* one = Ninja::createNinja(c.type);

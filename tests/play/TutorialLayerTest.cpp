@@ -41,7 +41,6 @@ protected:
 		GameStateTest::SetUp();
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		GameController::getInstance().setNinjaType(1);
-		TextureManager::loadSharedUI();
 		TextureManager::loadGameScene();
 		touches().addTargetedDelegate(&hero, -1, true);
 	}
@@ -114,7 +113,8 @@ const TouchCase kTouchCases[] = {
     {"gift message moves on and hides", 12, true, Where::Hole, false, 13, false},
     {"hero screen: a tap beside the heroes moves on", 3, true, Where::Outside, false, 4, true},
     {"buying hint: a tap beside hides", 14, true, Where::Outside, false, 15, false},
-    {"auto jump: the button gets the tap", 10, true, Where::Hole, true, 10, true},
+    // The prop menu's auto-jump button takes it (no unit used: the hero is on the ship).
+    {"auto jump: the button gets the tap", 10, true, Where::Hole, false, 11, false},
     {"auto jump: a tap beside ends the tutorial", 10, true, Where::Outside, false, -1, false, true},
     {"double score: a tap beside ends it", 21, true, Where::Outside, false, -1, false, true},
     {"hidden welcome takes nothing", 19, false, Where::Hole, true, 19, false},
