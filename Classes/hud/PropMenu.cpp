@@ -133,6 +133,7 @@ void PropMenu::buildSlot(Slot& slot, const SlotRule& rule) {
 	parts.count = TextSprite::create(kCountGlyphs, TextSprite::frameNames("base_num_%d.png", 0, kCountGlyphCount),
 	                                 kCountTexture, kCountGlyphCount, wtTextAlignmentLeft);
 	if (parts.count) {
+		parts.count->prepareGlyphs(kCountGlyphCount);  // counts that grow in play make no glyph then
 		parts.count->setPosition(kCountPlace);
 		parts.count->setScale(kCountScale);
 		parts.count->setOpacity(kCountOpacity);

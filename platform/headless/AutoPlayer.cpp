@@ -7,6 +7,7 @@
 #include "audio/CountingAudioEngine.h"
 #include "director/Director.h"
 #include "headless/JsonWriter.h"
+#include "play/GameScene.h"
 #include "play/MoveNode.h"
 #include "play/Ninja.h"
 #include "play/Ship.h"
@@ -165,6 +166,14 @@ void AutoPlayer::afterFrame() {
 		++m_falls;
 	}
 	m_lastState = state;
+}
+
+bool AutoPlayer::isInPlay() const {
+	Ninja* hero = GameController::getInstance().getNinja();
+	for (Node* node = hero; node; node = node->getParent()) {
+		if (auto* game = dynamic_cast<GameScene*>(node)) return game->getEndHolder() == nullptr;
+	}
+	return false;
 }
 
 void AutoPlayer::addReport(JsonWriter& report) const {

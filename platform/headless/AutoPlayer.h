@@ -26,6 +26,7 @@ public:
 	void seedSounds(CountingAudioEngine& audio) const override;
 	void beforeFrame(float dt) override;
 	void afterFrame() override;
+	bool isInPlay() const override;
 	void addReport(JsonWriter& report) const override;
 
 	int getStarsLanded() const { return m_starsLanded; }

@@ -21,6 +21,9 @@ public:
 	virtual void beforeFrame(float dt) = 0;
 	// After the frame: counts landings and falls.
 	virtual void afterFrame() = 0;
+	// A play is on: the hero is in a game scene that has not handed the play
+	// to the results yet (what the runner's per-frame allocation figure covers).
+	virtual bool isInPlay() const = 0;
 	// Adds "score", "coins", "kills", "stars_landed", "checkpoints", "falls"
 	// and "hero_state" (null before a hero exists).
 	virtual void addReport(JsonWriter& report) const = 0;

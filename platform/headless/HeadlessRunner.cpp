@@ -145,12 +145,15 @@ int HeadlessRunner::run() {
 	long long worstAllocations = 0;
 	int framesRun = 0;
 	for (int frame = 1; frame <= o.frames && !director.isEnding(); ++frame) {
+		const bool inPlayBefore = !probe || probe->isInPlay();
 		const uint64_t before = AllocationCounter::total();
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
 		if (probe) probe->afterFrame();
 		const uint64_t made = AllocationCounter::total() - before;
-		if (frame > kWarmUpFrames) worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
+		// Handing a play to the results builds that screen: not a frame of play.
+		const bool inPlay = inPlayBefore && (!probe || probe->isInPlay());
+		if (frame > kWarmUpFrames && inPlay) worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
 		++framesRun;
 		if (o.screenshotEvery > 0 && frame % o.screenshotEvery == 0) {
 			char name[32];

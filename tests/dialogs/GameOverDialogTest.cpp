@@ -205,6 +205,8 @@ TEST_F(GameOverDialogTest, ConfirmedPurchaseRevivesOnceWithFiveSecondsMoreAndThe
 	HostEntry::nativePaySuccess(GameOverDialog::kSaveItem);
 	EXPECT_EQ(dialog->revives, 1);
 	EXPECT_FLOAT_EQ(run.getTimeGame(), 7.25f + GameOverDialog::kReviveTime);
+	// Long enough for a stale count-down to end the play; not for the clock to.
+	game->getGameMenuLayer()->getTimeUI()->pause();
 	driver.stepSeconds(GameOverDialog::kCountDown + 1.0);
 	EXPECT_EQ(game->getEndHolder(), nullptr);
 }

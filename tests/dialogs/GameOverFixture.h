@@ -10,6 +10,7 @@
 #include "audio/AudioEngine.h"
 #include "audio/RecordingAudioEngine.h"
 #include "hud/GameMenuLayer.h"
+#include "hud/TimeUI.h"
 #include "play/FaceCS.h"
 #include "play/GameOverDialog.h"
 #include "play/MoveNodeFixture.h"

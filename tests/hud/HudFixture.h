@@ -45,12 +45,13 @@ protected:
 	}
 
 	// The run state asks this stand-in for the combo; it is never dereferenced.
+	// A game scene's own hero stays registered: the clock reads its star.
 	void useStandInHero() {
 		GameController::NinjaHooks hooks;
 		hooks.getBugCombo = [this](Ninja*) { return combo; };
 		GameController& game = GameController::getInstance();
 		game.setNinjaHooks(std::move(hooks));
-		game.setNinja(reinterpret_cast<Ninja*>(&m_standInHero));
+		if (!game.getNinja()) game.setNinja(reinterpret_cast<Ninja*>(&m_standInHero));
 	}
 
 	// Adds node to a running empty scene (started on first use).

@@ -95,6 +95,8 @@ protected:
 		// Facing straight down, far from the launch angle: auto jump never fires.
 		standOn(planet, 90.0f);
 		layer->getTimeUI()->start(true);
+		// Running, but not counting down: the cases compare play times exactly.
+		layer->getTimeUI()->pause();
 		step();
 		audio.clearCalls();
 	}

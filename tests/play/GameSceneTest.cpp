@@ -351,6 +351,9 @@ TEST_F(GameSceneTest, ReplayResetsTheSameChildrenWithoutCountingAPlay) {
 
 TEST_F(GameSceneTest, LeavingTheSceneForgetsTheHero) {
 	ASSERT_NE(startGame(), nullptr);
+	// The HUD reads the registered hero every frame; held, it reads nothing
+	// in the frame the scene leaves.
+	game->pause();
 	// Some other hero than the scene's; the run state must never reach into it.
 	static int fakeHero = 0;
 	GameController::getInstance().setNinjaHooks({});

@@ -460,6 +460,8 @@ TEST_F(NinjaTest, TheCheckpointStarAddsItsSecondsAndTheBonusAndMovesTheNextOne) 
 		SCOPED_TRACE(c.name);
 		if (c.hud) {
 			buildQuietGame();
+			// Held, so only the checkpoint changes the time.
+			game->getGameMenuLayer()->getTimeUI()->pause();
 		} else {
 			build();
 			GameController::getInstance().initPlayGameData();
