@@ -43,16 +43,17 @@ std::string playReport(const test::TempDir& dir, const std::string& name, uint64
 	return slurp(o.report);
 }
 
-// The play clock ends a play after its 55 s and what the checkpoints add: a
-// bot that waits for every launch angle gets a little past the first one.
-TEST(AutoplayTest, ABotPlaysTheFirstPlayToTheClockTheSameWayEveryTime) {
+// The play clock ends a play after its 55 s and what the checkpoints and the
+// bonus add: on this seed's course a bot that waits for every launch angle
+// gets past the second checkpoint before the time runs out.
+TEST(AutoplayTest, ABotPlaysTheFirstPlayPastTwoCheckpointsTheSameWayEveryTime) {
 	if (!HeadlessGlContext::create(16, 16)) GTEST_SKIP() << "no offscreen GL";
 	test::TempDir dir;
-	constexpr uint64_t kSeed = 7;
+	constexpr uint64_t kSeed = 3;
 	const std::string first = playReport(dir, "first", kSeed, 10000);
 
-	EXPECT_GE(integerOf(first, "stars_landed"), 40) << first;
-	EXPECT_GE(integerOf(first, "checkpoints"), 1) << first;
+	EXPECT_GE(integerOf(first, "stars_landed"), 50) << first;
+	EXPECT_GE(integerOf(first, "checkpoints"), 2) << first;
 	EXPECT_EQ(integerOf(first, "falls"), 0) << first;
 	EXPECT_GT(integerOf(first, "kills"), 0) << first;
 	EXPECT_GT(integerOf(first, "score"), 0) << first;
