@@ -40,7 +40,7 @@ public:
 	// Per-frame step: turns with the star.
 	void update(float dt) override;
 
-	// Part 0..5, or null.
+	// Sprite 0..5 of the glow and flash, or null.
 	mv::Sprite* getPart(int part) const;
 
 	BigCannonEffectFront();
