@@ -7,6 +7,8 @@
 #include "audio/CountingAudioEngine.h"
 #include "director/Director.h"
 #include "headless/JsonWriter.h"
+#include "hud/GameMenuLayer.h"
+#include "node/Scene.h"
 #include "play/GameScene.h"
 #include "play/MoveNode.h"
 #include "play/Ninja.h"
@@ -176,6 +178,18 @@ bool AutoPlayer::isInPlay() const {
 	return false;
 }
 
+GameScene* AutoPlayer::findGameScene() {
+	for (Node* node = GameController::getInstance().getNinja(); node; node = node->getParent()) {
+		if (auto* game = dynamic_cast<GameScene*>(node)) return game;
+	}
+	Scene* scene = Director::getInstance().getRunningScene();
+	if (!scene) return nullptr;
+	for (Node* child : scene->getChildren()) {
+		if (auto* game = dynamic_cast<GameScene*>(child)) return game;
+	}
+	return nullptr;
+}
+
 void AutoPlayer::addReport(JsonWriter& report) const {
 	GameController& game = GameController::getInstance();
 	report.addInteger("score", game.getScore());
@@ -189,6 +203,10 @@ void AutoPlayer::addReport(JsonWriter& report) const {
 	} else {
 		report.addRaw("hero_state", "null");
 	}
+	const GameScene* scene = findGameScene();
+	const GameMenuLayer* hud = scene ? scene->getGameMenuLayer() : nullptr;
+	report.addBool("time_up", hud && hud->isTimeUp());
+	report.addBool("results_shown", scene && scene->getEndHolder() != nullptr);
 }
 
 }  // namespace mv

@@ -4,7 +4,9 @@
 // at once from an ordinary cannon, takes the mid-air leap when the arc would
 // miss and the second leap would land, and taps the tutorial's hints away
 // (a tap outside the hole ends the prop hint). It also keeps the play's
-// figures for the runner's report, with or without autoplay.
+// figures for the runner's report, with or without autoplay: among them
+// whether time ran out ("time_up") and whether the play was handed to the
+// results layer ("results_shown").
 //
 // Reads the game through GameController's hero; taps land at the screen's
 // centre, where no HUD control sits. Allocates nothing per frame once the
@@ -13,6 +15,7 @@
 
 #include "headless/GameProbe.h"
 
+class GameScene;
 class MoveNode;
 class Ninja;
 class Star;
@@ -38,6 +41,8 @@ public:
 	                      float vy, float a);
 
 private:
+	// The game scene of the play (through the hero, else the running scene), or null.
+	static GameScene* findGameScene();
 	void tap();
 	void playStanding(const Ninja& hero, float dt);
 	void playInAir(const MoveNode& world, const Ninja& hero);

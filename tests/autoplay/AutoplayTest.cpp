@@ -72,5 +72,32 @@ TEST(AutoplayTest, ABotPlaysTheFirstPlayPastTwoCheckpointsTheSameWayEveryTime) {
 	EXPECT_EQ(playReport(dir, "again", kSeed, 10000), first);
 }
 
+// Time up ends the play: the clock runs out, the time-up sequence plays and
+// the play goes to the results layer; a play cut short has done neither.
+TEST(AutoplayTest, APlayRunsFromTheShipToTimeUpAndOnToTheResults) {
+	if (!HeadlessGlContext::create(16, 16)) GTEST_SKIP() << "no offscreen GL";
+	test::TempDir dir;
+	constexpr uint64_t kSeed = 23;
+
+	const std::string early = playReport(dir, "early", kSeed, 900);
+	EXPECT_NE(early.find("\"time_up\": false"), std::string::npos) << early;
+	EXPECT_NE(early.find("\"results_shown\": false"), std::string::npos) << early;
+
+	// 55 s, the checkpoints' seconds and the first play's hints fit well within.
+	const std::string play = playReport(dir, "play", kSeed, 10000);
+	EXPECT_NE(play.find("\"time_up\": true"), std::string::npos) << play;
+	EXPECT_NE(play.find("\"results_shown\": true"), std::string::npos) << play;
+	EXPECT_EQ(integerOf(play, "falls"), 0) << play;
+	EXPECT_GE(integerOf(play, "checkpoints"), 1) << play;
+	EXPECT_GT(integerOf(play, "score"), 0) << play;
+	EXPECT_GT(integerOf(play, "kills"), 0) << play;
+	// The losing sound of time up, once.
+	EXPECT_NE(play.find("\"m_lose\": 1"), std::string::npos) << play;
+	EXPECT_NE(play.find("\"frame_misses\": []"), std::string::npos) << play;
+	if (AllocationCounter::isCounting()) {
+		EXPECT_EQ(integerOf(play, "allocs_per_frame_max"), 0) << play;
+	}
+}
+
 }  // namespace
 }  // namespace mv

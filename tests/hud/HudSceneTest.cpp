@@ -1,6 +1,7 @@
 // The combo read-out and the score in a whole game scene: where they stand on
 // each screen shape, and what they look like.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "hud/ComboHits.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameMenuLayer.h"
+#include "hud/PauseDialog.h"
+#include "widgets/Button.h"
 #include "play/GameScene.h"
 #include "play/ScaleNode.h"
 #include "play/Star.h"
@@ -134,7 +137,9 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		ASSERT_NE(startGame(1136.0f, 640.0f), nullptr);
 		useStandInHero();
 		GameController& run = GameController::getInstance();
-		step(10);
+		// In play: the HUD has slid in.
+		game->getGameMenuLayer()->UIShow();
+		stepSeconds(0.6);
 		const Image before = readFrame(*context, renderer);
 
 		run.setScore(123456);
@@ -142,6 +147,7 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		combo = 35;
 		run.setDoubleRate(2);
 		run.setDoubleScore(true);
+		run.setTimeDouble(10.0f);
 		ComboHits* hits = game->getComboHits();
 		hits->setScore(1440);
 		hits->setState(1);
@@ -169,6 +175,47 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		const Image best = readFrame(*context, renderer);
 		EXPECT_TRUE(best.writePng("hud_newbest.png"));
 		EXPECT_GT(differenceIn(landing, best, Vec2(300.0f, 590.0f), Vec2(60.0f, 15.0f)), 20000) << "banner";
+		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
+		Director::getInstance().reset();
+	}
+	Texture2D::setGLAvailable(false);
+}
+
+// The pause panel with the settings out, on both wide and square screens;
+// written to pause_settings_<w>x<h>.png in the test folder of the build.
+TEST_F(HudSceneTest, RendersThePausePanelWithTheSettingsOut) {
+	struct Screen {
+		int width;
+		int height;
+	};
+	for (const Screen screen : {Screen{1136, 640}, Screen{1024, 768}}) {
+		SCOPED_TRACE(screen.width);
+		std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(screen.width, screen.height);
+		if (!context) GTEST_SKIP() << "no offscreen GL context on this machine";
+		Renderer renderer;
+		ASSERT_TRUE(renderer.init());
+		const Size size(static_cast<float>(screen.width), static_cast<float>(screen.height));
+		Director::getInstance().attachView(size);
+		Director::getInstance().getSpriteFrameCache().removeAll();
+		Director::getInstance().getTextureCache().removeAllTextures();
+		TextureManager::loadGameScene();
+		ASSERT_NE(startGame(size.width, size.height), nullptr);
+		GameMenuLayer* hud = game->getGameMenuLayer();
+		// In play: the hero is off the ship, its prompt gone.
+		stepSeconds(3.0);
+		hud->hideTapStart();
+		hud->UIShow();
+		stepSeconds(0.6);
+		const Image playing = readFrame(*context, renderer);
+		hud->getPauseDialog()->show();
+		hud->getPauseDialog()->getSettingButton()->activate();
+		stepSeconds(0.6);
+		const Image paused = readFrame(*context, renderer);
+		char name[40];
+		std::snprintf(name, sizeof name, "pause_settings_%dx%d.png", screen.width, screen.height);
+		EXPECT_TRUE(paused.writePng(name));
+		const Vec2 centre(size.width / 2.0f, size.height / 2.0f);
+		EXPECT_GT(differenceIn(playing, paused, centre, Vec2(150.0f, 60.0f)), 20000) << "panel";
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
 		Director::getInstance().reset();
 	}

@@ -88,6 +88,8 @@ protected:
 		fitScreen(960.0f, 640.0f);
 		buildQuietGame();
 		layer = game->getGameMenuLayer();
+		// In play, where the ship tap has brought the HUD in.
+		layer->UIShow();
 		menu = layer->getPropMenu();
 		ASSERT_NE(menu, nullptr);
 		menu->setHooks({[this] { ++addTimeFlashes; }});

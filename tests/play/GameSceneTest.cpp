@@ -439,6 +439,7 @@ TEST_F(GameSceneTest, LeavingTheSpecialStageAddsItsScoreOnceAtTheEnd) {
 		if (c.doubleScore) {
 			run.setDoubleRate(2);
 			run.setDoubleScore(true);
+			run.setTimeDouble(30.0f);
 		}
 		SpecialLayer::SCORE = 700;
 

@@ -125,6 +125,9 @@ const TouchCase kTouchCases[] = {
 TEST_F(TutorialLayerTest, TouchFilterFollowsTheStep) {
 	ASSERT_NO_FATAL_FAILURE(startGame());
 	TimeUI* clock = game->getGameMenuLayer()->getTimeUI();
+	// In play the prop buttons under the hints have slid in.
+	game->getGameMenuLayer()->UIShow();
+	driver.stepSeconds(0.6);
 	for (const TouchCase& c : kTouchCases) {
 		SCOPED_TRACE(c.name);
 		clock->start(false);
