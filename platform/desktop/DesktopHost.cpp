@@ -7,11 +7,46 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "services/HostEntryPoints.h"
 
 namespace mv {
 
-DesktopHost::DesktopHost(std::string dataDir) : m_dataDir(std::move(dataDir)) {
+DesktopHost::DesktopHost(std::string dataDir)
+    : m_dataDir(std::move(dataDir)), m_answers{&HostEntry::nativePaySuccess, &HostEntry::nativePayFail} {
 	if (!m_dataDir.empty()) m_analyticsPath = (std::filesystem::path(m_dataDir) / "analytics.jsonl").string();
+}
+
+// --- Sandbox store ---
+
+std::optional<DesktopHost::StoreMode> DesktopHost::storeModeNamed(const std::string& name) {
+	if (name == "succeed") return StoreMode::Succeed;
+	if (name == "fail") return StoreMode::Fail;
+	return std::nullopt;
+}
+
+void DesktopHost::update() {
+	if (m_purchases.empty()) return;
+	const double now = Clock::current().monotonicSeconds();
+	// Due ones leave the list first: an answer may start another checkout.
+	m_dueNow.clear();
+	size_t kept = 0;
+	for (const Purchase& p : m_purchases) {
+		if (p.due <= now) {
+			m_dueNow.push_back(p);
+		} else {
+			m_purchases[kept++] = p;
+		}
+	}
+	m_purchases.resize(kept);
+	for (const Purchase& p : m_dueNow) {
+		if (m_storeMode == StoreMode::Fail) {
+			Log::info("host", "sandbox store: purchase of item %d failed", p.item);
+			if (m_answers.payFail) m_answers.payFail();
+		} else {
+			Log::info("host", "sandbox store: item %d bought", p.item);
+			if (m_answers.paySuccess) m_answers.paySuccess(p.item);
+		}
+	}
 }
 
 std::string DesktopHost::jsonString(const std::string& text) {
@@ -77,6 +112,7 @@ int64_t DesktopHost::getElapsedRealSec() {
 
 void DesktopHost::showToast(const std::string& message) {
 	Log::info("host", "toast: %s", message.c_str());
+	if (m_toast) m_toast(message);
 }
 
 void DesktopHost::analyticalData(const std::string& event, const std::string& json, bool flag) {
@@ -142,7 +178,8 @@ void DesktopHost::FBsendGift(const std::string& ids, int giftType) {
 // --- Store and offers ---
 
 void DesktopHost::doCheckOutAction(int item) {
-	Log::info("host", "doCheckOutAction %d", item);
+	Log::info("host", "doCheckOutAction %d: the sandbox store answers in %.1f s", item, kPurchaseDelay);
+	m_purchases.push_back({item, Clock::current().monotonicSeconds() + kPurchaseDelay});
 }
 
 void DesktopHost::showOfferWall() {

@@ -1,6 +1,7 @@
 // DesktopHost: the host of the desktop build, a stand-in for the Android
-// Java layer. Nothing real happens: toasts and requests are logged ("host"),
-// analytics events are logged and appended as JSON lines to
+// Java layer. Requests are logged ("host"); toasts are logged and handed to
+// the toast handler (the desktop game draws them over the play); analytics
+// events are logged and appended as JSON lines to
 // "<dataDir>/analytics.jsonl", one object per event:
 //   {"event":"...","json":"...","flag":true}
 // with both texts as JSON strings (the event's own JSON is kept verbatim,
@@ -11,10 +12,21 @@
 // app is closed), which a monotonic clock with a per-boot origin would not
 // allow. The notification switch is remembered for the run, on by default.
 //
+// The store is a sandbox: doCheckOutAction(item) completes, for any item id,
+// kPurchaseDelay seconds later on the monotonic clock, through the native
+// entry point the Java host would call: nativePaySuccess(item), or
+// nativePayFail() when the store is set to fail. The answers go out from
+// update(), which the frame loop calls between frames; purchases still
+// waiting when the host dies are dropped, as an app killed mid-purchase
+// would drop them.
+//
 // Frame-loop thread only.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "services/Host.h"
 
@@ -25,6 +37,36 @@ public:
 	// dataDir: where analytics.jsonl goes (created when needed); "" logs the
 	// events only.
 	explicit DesktopHost(std::string dataDir);
+
+	// --- Sandbox store ---
+
+	enum class StoreMode { Succeed, Fail };
+	// Where the store's answers go; by default the game's entry points.
+	struct StoreAnswers {
+		std::function<void(int item)> paySuccess;
+		std::function<void()> payFail;
+	};
+	// Seconds from a checkout request to its answer.
+	static constexpr double kPurchaseDelay = 1.5;
+
+	void setStoreMode(StoreMode mode) { m_storeMode = mode; }
+	StoreMode storeMode() const { return m_storeMode; }
+	// "succeed" or "fail" (as MOONVAULT_STORE and --store spell it); nullopt
+	// for anything else.
+	static std::optional<StoreMode> storeModeNamed(const std::string& name);
+	void setStoreAnswers(StoreAnswers answers) { m_answers = std::move(answers); }
+	// Checkout requests not answered yet.
+	size_t pendingPurchases() const { return m_purchases.size(); }
+
+	// --- Frame loop ---
+
+	// Answers the purchases whose delay has passed, oldest first. Between frames.
+	void update();
+
+	// --- Toasts ---
+
+	// Receives every toast's text (empty: toasts are only logged).
+	void setToastHandler(std::function<void(const std::string&)> handler) { m_toast = std::move(handler); }
 
 	// The analytics file, or "" when there is none.
 	const std::string& analyticsPath() const { return m_analyticsPath; }
@@ -67,8 +109,18 @@ private:
 
 	std::string m_dataDir;
 	std::string m_analyticsPath;
+	struct Purchase {
+		int item;
+		double due;  // monotonic seconds
+	};
+
 	bool m_notiOn = true;
 	bool m_warnedWrite = false;
+	StoreMode m_storeMode = StoreMode::Succeed;
+	StoreAnswers m_answers;
+	std::vector<Purchase> m_purchases;
+	std::vector<Purchase> m_dueNow;  // scratch of update()
+	std::function<void(const std::string&)> m_toast;
 };
 
 }  // namespace mv

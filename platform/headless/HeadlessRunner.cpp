@@ -147,6 +147,7 @@ int HeadlessRunner::run() {
 	for (int frame = 1; frame <= o.frames && !director.isEnding(); ++frame) {
 		const bool inPlayBefore = !probe || probe->isInPlay();
 		const uint64_t before = AllocationCounter::total();
+		m_touches.deliverUpTo(static_cast<uint64_t>(frame));
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
 		if (probe) probe->afterFrame();

@@ -6,12 +6,16 @@
 
 #include "headless/GameProbe.h"
 #include "headless/RunnerOptions.h"
+#include "script/TouchScript.h"
 
 namespace mv {
 
 class HeadlessRunner {
 public:
-	explicit HeadlessRunner(RunnerOptions options) : m_options(std::move(options)) {}
+	// touches: replayed into the frames, each before its frame's step (the
+	// caller reads options.touches into it).
+	explicit HeadlessRunner(RunnerOptions options, TouchScript touches = TouchScript())
+	    : m_options(std::move(options)), m_touches(std::move(touches)) {}
 
 	// Runs the frames, or with contactSheetDir set writes the contact sheets
 	// (ContactSheet.h) and runs nothing. Returns the process exit status: 0 on
@@ -21,6 +25,7 @@ public:
 
 private:
 	RunnerOptions m_options;
+	TouchScript m_touches;
 };
 
 // Starts what --scene names on a view of width x height pixels. "game" is

@@ -41,6 +41,7 @@ const char* RunnerOptions::usage() {
 	       "  --screenshot-every N     with --out DIR: a PNG every N frames\n"
 	       "  --out DIR                folder for --screenshot-every\n"
 	       "  --report FILE            JSON report of the run\n"
+	       "  --touches FILE           replay a touch script: lines of FRAME KIND X Y\n"
 	       "  --scene NAME             game (default) or engine-check\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
@@ -116,6 +117,8 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 			out.screenshotDir = value;
 		} else if (flag == "--report") {
 			out.report = value;
+		} else if (flag == "--touches") {
+			out.touches = value;
 		} else if (flag == "--contact-sheets") {
 			out.contactSheetDir = value;
 		} else if (flag == "--scene") {

@@ -19,6 +19,7 @@ struct RunnerOptions {
 	int screenshotEvery = 0;         // with screenshotDir: a PNG every N frames
 	std::string screenshotDir;
 	std::string report;              // JSON report file
+	std::string touches;             // touch script to replay (script/TouchScript.h)
 	std::string scene = "game";      // "game" or "engine-check"
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game

@@ -2,6 +2,7 @@
 // time, for tests, bots and benchmarks.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless/HeadlessRunner.h"
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
 		std::fputs(mv::RunnerOptions::usage(), stdout);
 		return 0;
 	}
-	return mv::HeadlessRunner(options).run();
+	mv::TouchScript touches;
+	if (!options.touches.empty() && !mv::TouchScript::load(options.touches, touches, error)) {
+		std::fprintf(stderr, "moonvault-headless: %s\n", error.c_str());
+		return 2;
+	}
+	return mv::HeadlessRunner(options, std::move(touches)).run();
 }

@@ -11,6 +11,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 		Log::warn("window", "no display to open a window on (%s)", SDL_GetError());
 		return nullptr;
 	}
+	// Without a display SDL falls back to drivers that show nothing; a window
+	// there is no window, unless SDL_VIDEODRIVER asked for one on purpose.
+	const char* driver = SDL_GetCurrentVideoDriver();
+	const std::string name = driver ? driver : "";
+	if ((name == "offscreen" || name == "dummy" || name == "evdev") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+		Log::warn("window", "no display to open a window on (only SDL's %s video driver)", name.c_str());
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		return nullptr;
+	}
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -101,6 +110,12 @@ bool SdlWindow::pumpEvents(const Listener& listener) {
 
 void SdlWindow::swap() {
 	SDL_GL_SwapWindow(m_window);
+}
+
+int SdlWindow::refreshRate() const {
+	SDL_DisplayMode mode;
+	if (SDL_GetWindowDisplayMode(m_window, &mode) != 0) return 0;
+	return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 int SdlWindow::drawableWidth() const {

@@ -42,6 +42,9 @@ public:
 	// Shows what was drawn.
 	void swap();
 
+	// The refresh rate of the window's display in Hz, or 0 when unknown.
+	int refreshRate() const;
+
 	// The drawable size in pixels.
 	int drawableWidth() const;
 	int drawableHeight() const;

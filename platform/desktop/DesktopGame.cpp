@@ -1,0 +1,173 @@
+#include "desktop/DesktopGame.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "audio/SdlAudioEngine.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/ToastOverlay.h"
+#include "director/Director.h"
+#include "renderer/GL.h"
+#include "renderer/Image.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+#include "runtime/GameRuntime.h"
+#include "script/TouchScript.h"
+#include "window/SdlWindow.h"
+
+#ifndef MV_DEFAULT_ASSETS
+#define MV_DEFAULT_ASSETS ""
+#endif
+
+namespace mv {
+
+namespace {
+
+int fail(const std::string& message) {
+	std::fprintf(stderr, "moonvault: %s\n", message.c_str());
+	return 1;
+}
+
+// The window's back buffer, top row first.
+bool writeShot(const SdlWindow& window, const std::string& path) {
+	Image image;
+	image.width = window.drawableWidth();
+	image.height = window.drawableHeight();
+	const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+	image.rgba.resize(rowBytes * static_cast<size_t>(image.height));
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+	for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+		uint8_t* a = image.rgba.data() + rowBytes * static_cast<size_t>(top);
+		uint8_t* b = image.rgba.data() + rowBytes * static_cast<size_t>(bottom);
+		std::swap_ranges(a, a + rowBytes, b);
+	}
+	for (size_t i = 3; i < image.rgba.size(); i += 4)
+		image.rgba[i] = 255;  // the window is opaque
+	return image.writePng(path);
+}
+
+struct FileCloser {
+	void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+int DesktopGame::run(const DesktopOptions& o) {
+	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault", o.width, o.height);
+	if (!window) {
+		std::fprintf(stderr,
+		             "moonvault: there is no display to open the game's window on.\n"
+		             "The headless runner plays without one, for example:\n"
+		             "  build/release/platform/headless/moonvault-headless --autoplay --frames 3000 "
+		             "--screenshot shot.png\n");
+		return kNoDisplay;
+	}
+	if (o.dataDir.empty()) return fail("no data folder (no HOME): give one with --data-dir");
+	std::error_code ec;
+	std::filesystem::create_directories(o.dataDir, ec);
+	if (ec || !std::filesystem::is_directory(o.dataDir, ec)) {
+		return fail("cannot make the data folder '" + o.dataDir + "'");
+	}
+
+	// The seed is chosen here so that a recording can name it.
+	const uint64_t seed = o.seed ? *o.seed
+	                             : static_cast<uint64_t>(Clock::current().monotonicSeconds() * 1e9) ^
+	                                   static_cast<uint64_t>(Clock::current().unixSeconds());
+	std::unique_ptr<std::FILE, FileCloser> record;
+	if (!o.record.empty()) {
+		record.reset(std::fopen(o.record.c_str(), "w"));
+		if (!record) return fail("cannot write the touch script '" + o.record + "'");
+		std::fprintf(record.get(),
+		             "# moonvault touches; replay: moonvault-headless --seed %" PRIu64 " --size %dx%d --touches FILE\n",
+		             seed, o.width, o.height);
+	}
+
+	Renderer renderer;
+	if (!renderer.init()) return fail("the window's OpenGL ES context cannot run the renderer's shaders");
+
+	std::unique_ptr<SdlAudioEngine> sound = std::make_unique<SdlAudioEngine>();
+	if (!sound->isOpen()) {
+		Log::info("desktop", "no audio device: the game plays silent");
+		sound.reset();
+	}
+	AudioEngine* previousAudio = AudioEngine::install(sound.get());
+
+	auto toasts = std::make_unique<ToastOverlay>();
+	DesktopHost host(o.dataDir);
+	host.setStoreMode(o.store);
+	host.setToastHandler([&toasts](const std::string& message) { toasts->show(message); });
+	Host* previousHost = Host::install(&host);
+
+	RuntimeSettings settings;
+	settings.assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
+	settings.dataDir = o.dataDir;
+	settings.seed = seed;
+	GameRuntime runtime;
+	Director& director = Director::getInstance();
+	int status = 0;
+	if (!runtime.start(settings, window->drawableWidth(), window->drawableHeight())) {
+		status = fail("the game did not start (see the log above)");
+	} else {
+		director.setDrawCallback([&] {
+			renderer.beginFrame(director.getFrameSize(), director.getWinSize());
+			director.drawScene(renderer);
+			toasts->draw(renderer, director.getWinSize());
+			renderer.endFrame();
+		});
+
+		uint64_t frame = 1;
+		SdlWindow::Listener listener;
+		listener.touch = [&](TouchPhase phase, int id, Vec2 pixels) {
+			if (record) TouchScript::writeLine(record.get(), {frame, phase, director.convertToDesign(pixels)});
+			runtime.touch(phase, id, pixels.x, pixels.y);
+		};
+		listener.backKey = [&] { runtime.keyDown(GameRuntime::kBackKey); };
+		// The design area stays; exact fit stretches it over the new size.
+		listener.resized = [&](int width, int height) {
+			if (width > 0 && height > 0) {
+				director.setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+			}
+		};
+
+		// Swapping waits for the display where the driver syncs; where it
+		// does not (a virtual display), the loop waits out the refresh itself.
+		const int hz = window->refreshRate();
+		const double period = 1.0 / (hz > 0 ? hz : 60);
+		double frameStart = Clock::current().monotonicSeconds();
+		for (;; ++frame) {
+			if (!window->pumpEvents(listener)) break;
+			host.update();
+			runtime.frame();
+			const bool last = runtime.isEnding() || (o.frames > 0 && frame >= static_cast<uint64_t>(o.frames));
+			if (last && !o.screenshot.empty() && !writeShot(*window, o.screenshot)) {
+				status = fail("cannot write the screenshot '" + o.screenshot + "'");
+			}
+			window->swap();
+			if (last) break;
+			const double spent = Clock::current().monotonicSeconds() - frameStart;
+			if (spent < period) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
+			frameStart = Clock::current().monotonicSeconds();
+		}
+		director.setDrawCallback(nullptr);
+	}
+
+	runtime.shutdown();
+	toasts.reset();  // its texture goes while the context lives
+	Texture2D::setGLAvailable(false);
+	Host::install(previousHost);
+	AudioEngine::install(previousAudio);
+	if (record && std::fflush(record.get()) != 0 && status == 0) {
+		status = fail("cannot write the touch script '" + o.record + "'");
+	}
+	return status;
+}
+
+}  // namespace mv

@@ -1,0 +1,120 @@
+#include "desktop/DesktopOptions.h"
+
+#include <charconv>
+
+#include "runtime/RuntimeSettings.h"
+
+namespace mv {
+
+namespace {
+
+bool parseInt(const std::string& text, long long min, long long max, long long& out) {
+	long long v = 0;
+	const char* end = text.data() + text.size();
+	const auto [stop, error] = std::from_chars(text.data(), end, v);
+	if (text.empty() || error != std::errc() || stop != end || v < min || v > max) return false;
+	out = v;
+	return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+	const size_t x = text.find('x');
+	if (x == std::string::npos) return false;
+	long long a = 0, b = 0;
+	if (!parseInt(text.substr(0, x), 16, 8192, a) || !parseInt(text.substr(x + 1), 16, 8192, b)) return false;
+	w = static_cast<int>(a);
+	h = static_cast<int>(b);
+	return true;
+}
+
+}  // namespace
+
+const char* DesktopOptions::usage() {
+	return "usage: moonvault [options]\n"
+	       "  --data-dir DIR      where saved data and analytics.jsonl live\n"
+	       "                      (default $XDG_DATA_HOME/moonvault, else ~/.local/share/moonvault)\n"
+	       "  --size WxH          window in pixels (default 1136x640)\n"
+	       "  --seed N            random seed (default: from the clock, logged)\n"
+	       "  --record FILE       write the play's touches as a script for moonvault-headless --touches\n"
+	       "  --frames N          quit after N frames\n"
+	       "  --screenshot FILE   PNG of the last frame\n"
+	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
+	       "Mouse: the finger. Esc: the back key.\n";
+}
+
+bool DesktopOptions::parse(const std::vector<std::string>& args, const std::function<const char*(const char*)>& lookup,
+                           DesktopOptions& out, std::string& error) {
+	out = DesktopOptions();
+	// Data folder, asset root and seed from the environment, as on Android.
+	const RuntimeSettings settings = RuntimeSettings::parse(lookup);
+	out.dataDir = settings.dataDir;
+	out.assets = settings.assetRoot;
+	out.seed = settings.seed;
+	if (const char* store = lookup("MOONVAULT_STORE")) {
+		const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(store);
+		if (!mode) {
+			error = std::string("MOONVAULT_STORE is succeed or fail, got '") + store + "'";
+			return false;
+		}
+		out.store = *mode;
+	}
+
+	for (size_t i = 0; i < args.size(); ++i) {
+		const std::string& flag = args[i];
+		if (flag == "--help" || flag == "-h") {
+			out.help = true;
+			continue;
+		}
+		if (flag.rfind("--", 0) != 0) {
+			error = "unexpected argument '" + flag + "'";
+			return false;
+		}
+		if (i + 1 >= args.size()) {
+			error = flag + " needs a value";
+			return false;
+		}
+		const std::string& value = args[++i];
+		long long n = 0;
+		if (flag == "--size") {
+			if (!parseSize(value, out.width, out.height)) {
+				error = "--size needs WIDTHxHEIGHT with each side 16..8192, got '" + value + "'";
+				return false;
+			}
+		} else if (flag == "--seed") {
+			if (!parseInt(value, 0, INT64_MAX, n)) {
+				error = "--seed needs a whole number of at least 0, got '" + value + "'";
+				return false;
+			}
+			out.seed = static_cast<uint64_t>(n);
+		} else if (flag == "--frames") {
+			if (!parseInt(value, 1, 100000000, n)) {
+				error = "--frames needs a whole number of at least 1, got '" + value + "'";
+				return false;
+			}
+			out.frames = static_cast<int>(n);
+		} else if (flag == "--data-dir") {
+			if (value.empty()) {
+				error = "--data-dir needs a folder";
+				return false;
+			}
+			out.dataDir = value;
+		} else if (flag == "--record") {
+			out.record = value;
+		} else if (flag == "--screenshot") {
+			out.screenshot = value;
+		} else if (flag == "--store") {
+			const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(value);
+			if (!mode) {
+				error = "--store is succeed or fail, got '" + value + "'";
+				return false;
+			}
+			out.store = *mode;
+		} else {
+			error = "unknown flag '" + flag + "'";
+			return false;
+		}
+	}
+	return true;
+}
+
+}  // namespace mv

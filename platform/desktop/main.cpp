@@ -1,0 +1,24 @@
+// moonvault: the game in a desktop window, the mouse as the finger.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopOptions.h"
+
+int main(int argc, char** argv) {
+	std::vector<std::string> args(argv + 1, argv + argc);
+	mv::DesktopOptions options;
+	std::string error;
+	if (!mv::DesktopOptions::parse(
+	        args, [](const char* name) -> const char* { return std::getenv(name); }, options, error)) {
+		std::fprintf(stderr, "moonvault: %s\n\n%s", error.c_str(), mv::DesktopOptions::usage());
+		return 2;
+	}
+	if (options.help) {
+		std::fputs(mv::DesktopOptions::usage(), stdout);
+		return 0;
+	}
+	return mv::DesktopGame::run(options);
+}
