@@ -1,5 +1,6 @@
 // MusicHooks: how the run state and the application's lifecycle reach the
-// background music until the audio subsystem (MusicManager) takes it over.
+// background music without depending on the sound code: MusicManager
+// installs the handlers at launch (MusicManager::installHooks).
 //
 // The playing flag is MusicManager's "background music is playing"; pause and
 // resume act on the engine's music; playGameBackMusic picks the in-game track
