@@ -81,6 +81,12 @@ int DesktopGame::run(const DesktopOptions& o) {
 	const uint64_t seed = o.seed ? *o.seed
 	                             : static_cast<uint64_t>(Clock::current().monotonicSeconds() * 1e9) ^
 	                                   static_cast<uint64_t>(Clock::current().unixSeconds());
+	TouchScript script;
+	std::string scriptError;
+	if (!o.touches.empty() && !TouchScript::load(o.touches, script, scriptError)) {
+		fail(scriptError);
+		return 2;  // a bad script is a bad argument, as in the headless runner
+	}
 	std::unique_ptr<std::FILE, FileCloser> record;
 	if (!o.record.empty()) {
 		record.reset(std::fopen(o.record.c_str(), "w"));
@@ -144,6 +150,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 		double frameStart = Clock::current().monotonicSeconds();
 		for (;; ++frame) {
 			if (!window->pumpEvents(listener)) break;
+			script.deliverUpTo(frame);
 			host.update();
 			runtime.frame();
 			const bool last = runtime.isEnding() || (o.frames > 0 && frame >= static_cast<uint64_t>(o.frames));

@@ -36,6 +36,7 @@ const char* DesktopOptions::usage() {
 	       "  --size WxH          window in pixels (default 1136x640)\n"
 	       "  --seed N            random seed (default: from the clock, logged)\n"
 	       "  --record FILE       write the play's touches as a script for moonvault-headless --touches\n"
+	       "  --touches FILE      also deliver the touches of a script, by frame number\n"
 	       "  --frames N          quit after N frames\n"
 	       "  --screenshot FILE   PNG of the last frame\n"
 	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
@@ -100,6 +101,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 			out.dataDir = value;
 		} else if (flag == "--record") {
 			out.record = value;
+		} else if (flag == "--touches") {
+			out.touches = value;
 		} else if (flag == "--screenshot") {
 			out.screenshot = value;
 		} else if (flag == "--store") {

@@ -21,6 +21,7 @@ struct DesktopOptions {
 	std::string assets;            // "" : the build's assets
 	std::optional<uint64_t> seed;  // nullopt: from the clock
 	std::string record;            // touch script to write
+	std::string touches;           // touch script to play, as the headless runner does
 	int frames = 0;                // quit after N frames; 0 = play until the window closes
 	std::string screenshot;        // PNG of the last frame
 	DesktopHost::StoreMode store = DesktopHost::StoreMode::Succeed;

@@ -120,7 +120,7 @@ TEST(DesktopOptionsTest, FlagsWinOverTheEnvironment) {
 	EXPECT_EQ(o.height, 640);
 
 	ASSERT_TRUE(DesktopOptions::parse({"--store", "succeed", "--seed", "5", "--data-dir", "/tmp/mv", "--size",
-	                                   "800x480", "--frames", "30", "--record", "r.txt", "--screenshot", "s.png"},
+	                                   "800x480", "--frames", "30", "--record", "r.txt", "--screenshot", "s.png", "--touches", "t.txt"},
 	                                  lookup, o, error))
 	    << error;
 	EXPECT_EQ(o.store, DesktopHost::StoreMode::Succeed);
@@ -131,6 +131,7 @@ TEST(DesktopOptionsTest, FlagsWinOverTheEnvironment) {
 	EXPECT_EQ(o.frames, 30);
 	EXPECT_EQ(o.record, "r.txt");
 	EXPECT_EQ(o.screenshot, "s.png");
+	EXPECT_EQ(o.touches, "t.txt");
 }
 
 TEST(DesktopOptionsTest, BadValuesAreRefusedWithTheirFlag) {
