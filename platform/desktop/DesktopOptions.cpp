@@ -1,33 +1,12 @@
 #include "desktop/DesktopOptions.h"
 
-#include <charconv>
-
+#include "cli/CommandLine.h"
 #include "runtime/RuntimeSettings.h"
 
 namespace mv {
 
-namespace {
-
-bool parseInt(const std::string& text, long long min, long long max, long long& out) {
-	long long v = 0;
-	const char* end = text.data() + text.size();
-	const auto [stop, error] = std::from_chars(text.data(), end, v);
-	if (text.empty() || error != std::errc() || stop != end || v < min || v > max) return false;
-	out = v;
-	return true;
-}
-
-bool parseSize(const std::string& text, int& w, int& h) {
-	const size_t x = text.find('x');
-	if (x == std::string::npos) return false;
-	long long a = 0, b = 0;
-	if (!parseInt(text.substr(0, x), 16, 8192, a) || !parseInt(text.substr(x + 1), 16, 8192, b)) return false;
-	w = static_cast<int>(a);
-	h = static_cast<int>(b);
-	return true;
-}
-
-}  // namespace
+using CommandLine::parseInt;
+using CommandLine::parseSize;
 
 const char* DesktopOptions::usage() {
 	return "usage: moonvault [options]\n"

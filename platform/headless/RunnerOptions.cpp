@@ -1,33 +1,13 @@
 #include "headless/RunnerOptions.h"
 
-#include <cerrno>
 #include <cstdlib>
+
+#include "cli/CommandLine.h"
 
 namespace mv {
 
-namespace {
-
-bool parseInt(const std::string& text, long long min, long long max, long long& out) {
-	if (text.empty()) return false;
-	char* end = nullptr;
-	errno = 0;
-	const long long v = std::strtoll(text.c_str(), &end, 10);
-	if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-	out = v;
-	return true;
-}
-
-bool parseSize(const std::string& text, int& w, int& h) {
-	const size_t x = text.find('x');
-	if (x == std::string::npos) return false;
-	long long a = 0, b = 0;
-	if (!parseInt(text.substr(0, x), 16, 8192, a) || !parseInt(text.substr(x + 1), 16, 8192, b)) return false;
-	w = static_cast<int>(a);
-	h = static_cast<int>(b);
-	return true;
-}
-
-}  // namespace
+using CommandLine::parseInt;
+using CommandLine::parseSize;
 
 const char* RunnerOptions::usage() {
 	return "usage: moonvault-headless [options]\n"
