@@ -30,6 +30,9 @@ namespace mv {
 
 namespace {
 
+// How often a minimised window looks for its restore.
+constexpr int kAwayPollMs = 50;
+
 int fail(const std::string& message) {
 	std::fprintf(stderr, "moonvault: %s\n", message.c_str());
 	return 1;
@@ -136,6 +139,8 @@ int DesktopGame::run(const DesktopOptions& o) {
 			runtime.touch(phase, id, pixels.x, pixels.y);
 		};
 		listener.backKey = [&] { runtime.keyDown(GameRuntime::kBackKey); };
+		listener.hidden = [&] { runtime.enterBackground(); };
+		listener.shown = [&] { runtime.enterForeground(); };
 		// The design area stays; exact fit stretches it over the new size.
 		listener.resized = [&](int width, int height) {
 			if (width > 0 && height > 0) {
@@ -150,6 +155,13 @@ int DesktopGame::run(const DesktopOptions& o) {
 		double frameStart = Clock::current().monotonicSeconds();
 		for (;; ++frame) {
 			if (!window->pumpEvents(listener)) break;
+			if (runtime.isInBackground()) {
+				// Minimised: no frames (nor frame numbers) pass until it is back.
+				--frame;
+				std::this_thread::sleep_for(std::chrono::milliseconds(kAwayPollMs));
+				frameStart = Clock::current().monotonicSeconds();
+				continue;
+			}
 			script.deliverUpTo(frame);
 			host.update();
 			runtime.frame();

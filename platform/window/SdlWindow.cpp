@@ -95,6 +95,15 @@ bool SdlWindow::pumpEvents(const Listener& listener) {
 				if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && listener.resized) {
 					listener.resized(drawableWidth(), drawableHeight());
 				}
+				if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+				    listener.hidden) {
+					listener.hidden();
+				}
+				if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+				     e.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
+				    listener.shown) {
+					listener.shown();
+				}
 				if (e.window.event == SDL_WINDOWEVENT_LEAVE && m_mouseDown) {
 					// The finger left the screen: the touch is lost, not ended.
 					m_mouseDown = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "renderer/GL.h"
@@ -12,6 +13,8 @@
 #include "support/EngineTest.h"
 #include "window/SdlWindow.h"
 #include "node/LayerColor.h"
+
+#include <SDL.h>
 
 namespace mv {
 namespace {
@@ -56,6 +59,30 @@ TEST_F(WindowTest, OpensAndDrawsAFrame) {
 
 	director().reset();  // textures go while the context lives
 	Texture2D::setGLAvailable(false);
+}
+
+// A minimised window sends the app away; restoring it brings it back.
+TEST_F(WindowTest, MinimisingAndRestoringReachTheListener) {
+	if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+		GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+	}
+	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault window check", 320, 200);
+	ASSERT_TRUE(window) << "the window did not open";
+	std::vector<std::string> seen;
+	SdlWindow::Listener listener;
+	listener.hidden = [&] { seen.push_back("hidden"); };
+	listener.shown = [&] { seen.push_back("shown"); };
+	window->pumpEvents(listener);  // the window's own opening events
+	seen.clear();
+
+	for (Uint8 event : {Uint8(SDL_WINDOWEVENT_MINIMIZED), Uint8(SDL_WINDOWEVENT_RESTORED)}) {
+		SDL_Event e{};
+		e.type = SDL_WINDOWEVENT;
+		e.window.event = event;
+		ASSERT_EQ(SDL_PushEvent(&e), 1);
+	}
+	ASSERT_TRUE(window->pumpEvents(listener));
+	EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "shown"}));
 }
 
 }  // namespace
