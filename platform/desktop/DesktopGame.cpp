@@ -32,6 +32,8 @@ namespace {
 
 // How often a minimised window looks for its restore.
 constexpr int kAwayPollMs = 50;
+// The headless runner's default step.
+constexpr double kRecordStep = 1.0 / 60.0;
 
 int fail(const std::string& message) {
 	std::fprintf(stderr, "moonvault: %s\n", message.c_str());
@@ -95,7 +97,8 @@ int DesktopGame::run(const DesktopOptions& o) {
 		record.reset(std::fopen(o.record.c_str(), "w"));
 		if (!record) return fail("cannot write the touch script '" + o.record + "'");
 		std::fprintf(record.get(),
-		             "# moonvault touches; replay: moonvault-headless --seed %" PRIu64 " --size %dx%d --touches FILE\n",
+		             "# moonvault touches; replay: moonvault-headless --seed %" PRIu64
+		             " --size %dx%d --data-dir <a copy of the data folder as it was> --touches FILE\n",
 		             seed, o.width, o.height);
 	}
 
@@ -119,6 +122,8 @@ int DesktopGame::run(const DesktopOptions& o) {
 	settings.assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
 	settings.dataDir = o.dataDir;
 	settings.seed = seed;
+	// A recorded play steps like the headless runner, so its replay is the same play.
+	if (record) settings.fixedDt = kRecordStep;
 	GameRuntime runtime;
 	Director& director = Director::getInstance();
 	int status = 0;
