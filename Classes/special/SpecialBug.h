@@ -16,6 +16,7 @@
 
 namespace mv {
 class Action;
+class Animation;
 class FiniteTimeAction;
 class Sprite;
 }  // namespace mv
@@ -104,7 +105,23 @@ protected:
 	~SpecialBug() override;
 
 private:
+	void buildActions();
+	void enterAlive();
+	void enterHit();
+	void enterDying();
+	void enterDead();
+	void countKill();
+	void stopPendingSteps();
+
 	mv::Sprite* m_body = nullptr;
+	// One looping flip-book per type, built once and re-run on the body.
+	mv::RefPtr<mv::Animation> m_animations[kTypeCount];
+	mv::RefPtr<mv::Action> m_loops[kTypeCount];
+	mv::RefPtr<mv::Action> m_bob;
+	// Hit -> dying and dying -> dead, run on the bug itself.
+	mv::RefPtr<mv::Action> m_hitStep;
+	mv::RefPtr<mv::Action> m_dyingStep;
+	mv::RefPtr<mv::Action> m_popUp;
 	BugChips* m_chips = nullptr;
 	BigBugChip* m_bigChips = nullptr;
 	TextSprite* m_scoreLabel = nullptr;

@@ -7,7 +7,12 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Ref.h"
 #include "node/Node.h"
+
+namespace mv {
+class Action;
+}  // namespace mv
 
 class SpecialBug;
 class SpecialNinja;
@@ -51,6 +56,16 @@ public:
 
 	SpecialBugList() = default;
 
+protected:
+	~SpecialBugList() override;
+
 private:
+	// New random type, dead again at a negative x, then pop-in.
+	void renew(int i, mv::Action* popIn);
+	void renewDeadBugs();
+
 	SpecialBug* m_bugs[kBugCount] = {};
+	// Per bug: the formation's staggered pop-in and the plain one.
+	mv::RefPtr<mv::Action> m_formationPopIns[kBugCount];
+	mv::RefPtr<mv::Action> m_popIns[kBugCount];
 };

@@ -9,6 +9,7 @@
 const float SpecialLayer::ARENA_SECONDS[SpecialLayer::kArenaCount] = {60.0f, 45.0f, 30.0f};
 int SpecialLayer::SCORE = 0;
 bool SpecialLayer::IS_SHOW = false;
+int SpecialLayer::m_showType = 0;
 
 namespace {
 
@@ -16,6 +17,14 @@ constexpr float kEndBelow = 0.1f;
 constexpr float kAddedSeconds = 4.0f;
 
 }  // namespace
+
+void SpecialLayer::setShowType(int type) {
+	m_showType = type >= 0 && type <= 3 ? type : 0;
+}
+
+void SpecialLayer::ADDSPECIALSCORE(int n) {
+	SCORE += n;
+}
 
 SpecialLayer* SpecialLayer::create() {
 	return mv::createAutoreleased<SpecialLayer>();

@@ -22,6 +22,13 @@ public:
 	// A visit is running (the music choice reads it).
 	static bool IS_SHOW;
 
+	// The arena of the visit: 0 two-formation, 2 rotating, 3 easy. Values
+	// 0..3 are stored, anything else becomes 0.
+	static void setShowType(int type);
+	static int getShowType() { return m_showType; }
+	// Adds a bug kill's points to SCORE.
+	static void ADDSPECIALSCORE(int n);
+
 	static SpecialLayer* create();
 	bool init() override;
 
@@ -45,6 +52,8 @@ public:
 	SpecialLayer() = default;
 
 private:
+	static int m_showType;
+
 	float m_timeLeft = 0.0f;
 	bool m_active = false;
 };

@@ -62,7 +62,13 @@ protected:
 	~SpecialStar() override;
 
 private:
+	void buildPopIn();
+
 	mv::Sprite* m_sprite = nullptr;
 	float m_r = kDefaultR;
 	float m_speed = kDefaultSpeed;
+	// The grow-and-settle of show(), built for the current R.
+	mv::RefPtr<mv::Action> m_popIn;
+	// Seconds until the pop-in starts; negative when none is pending.
+	float m_popInWait = -1.0f;
 };
