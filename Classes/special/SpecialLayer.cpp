@@ -9,6 +9,7 @@
 const float SpecialLayer::ARENA_SECONDS[SpecialLayer::kArenaCount] = {60.0f, 45.0f, 30.0f};
 int SpecialLayer::SCORE = 0;
 bool SpecialLayer::IS_SHOW = false;
+int SpecialLayer::m_showType = 0;
 
 namespace {
 

@@ -22,6 +22,12 @@ public:
 	// A visit is running (the music choice reads it).
 	static bool IS_SHOW;
 
+	// The active arena: 0 two-formation, 2 rotating, 3 easy. setShowType
+	// stores 0..3 and turns anything else into 0.
+	static int m_showType;
+	static void setShowType(int type) { m_showType = type >= 0 && type <= 3 ? type : 0; }
+	static int getShowType() { return m_showType; }
+
 	static SpecialLayer* create();
 	bool init() override;
 
