@@ -55,6 +55,19 @@ public:
 
 	// A leaping hero below this ends the visit.
 	static constexpr float kFallY = -200.0f;
+	// Any hero below this (falling in past every star) comes back from kReturnY.
+	static constexpr float kReturnBelowY = -500.0f;
+	static constexpr float kReturnY = 720.0f;
+	// Where the parked or entering hero waits, above the screen: x is
+	// kParkRotateX in the rotating arena (show type 2), kParkX elsewhere.
+	static constexpr float kParkX = 200.0f;
+	static constexpr float kParkRotateX = 480.0f;
+	static constexpr float kParkY = 800.0f;
+	// During a big-bug kill the arc takes one step in this many updates.
+	static constexpr int kSlowMotionFrames = 5;
+
+	// Where the direction arrow sits, per hero (index hero - 1).
+	static const mv::Vec2 DIRECT_POSITION[kHeroCount];
 
 	// --- Creation ---
 
@@ -68,14 +81,18 @@ public:
 	// from the star, stand animation, "m_stand"), 1 leaping (launch along the
 	// facing, leap counters zeroed, "m_jump"), 2 out / -2 entering (parked
 	// above the screen at x 200, or 480 in the rotating arena, at rest; -2
-	// then falls straight down), -1 standing without the sound.
+	// then falls straight down), -1 the stand pose without the sound (it
+	// neither rides nor leaps). Another number is logged and ignored.
 	void setNinjaState(int state);
 	int getNinjaState() const { return m_state; }
 	// Leap kind after a bug hit: 0 leap, 1 kill-big, 2 kill-small animation;
-	// nothing when unchanged.
+	// nothing when unchanged, logged and ignored outside 0..2. Standing,
+	// entering and going out end a kill (kind 0).
 	void setSpecialNinjaJumpState(int kind);
 	int getSpecialNinjaJumpState() const { return m_leapKind; }
-	// Switches body and sword-light animations (nothing when current).
+	// Switches body and sword-light animations (nothing when current; logged
+	// and ignored outside 0..3). The kill animations play once and end in
+	// killSmallCallBack / killBigCallBack.
 	void setNinjaAnimation(int animation);
 	int getNinjaAnimation() const { return m_animation; }
 	// Ends of the kill animations: back to leap kind 0.
@@ -97,7 +114,9 @@ public:
 	void update(float dt) override;
 	// One step along the arc; below -500 the hero comes back from y 720.
 	void move(float dt);
-	// On a star: rotation angle + 90, at (cx + cos a (r + 40), cy - sin a (r + 40)).
+	// On a star: the angle becomes the hero's place on it (degrees, turning
+	// clockwise on screen as it grows), rotation angle + 90, at
+	// (cx + cos a (r + 40), cy - sin a (r + 40)).
 	void setRotatePosition(float angle, float radius, mv::Vec2 centre);
 	float getSpeedX() const { return m_speedX; }
 	float getSpeedY() const { return m_speedY; }
@@ -117,8 +136,10 @@ public:
 
 	// --- Touch ---
 
-	// Standing: leap. Leaping after one tap: the second leap. Claimed (and
-	// swallowed) only while the owning arena is active in the special stage.
+	// Standing: leap. Leaping after one tap: the second leap; otherwise
+	// nothing. Claimed (and swallowed) only while the owning arena is the
+	// active one (SpecialLayer::getShowType()) and the zoom node is in the
+	// special stage.
 	bool touchBegan(const mv::Touch& touch) override;
 
 	// --- Running ---
@@ -126,6 +147,8 @@ public:
 	// Body, sword light and the node.
 	void pause();
 	void resume();
+	// Registers for touches (building the actions again if an exit let them
+	// go); the exit unregisters and lets the retained actions go.
 	void onEnter() override;
 	void onExit() override;
 
@@ -137,9 +160,14 @@ protected:
 	SpecialNinja() = default;
 	~SpecialNinja() override;
 
-	// Shared set-up for hero 1..5: sprites, arrow, out state, the update.
-	// Then the variant's initAnimation builds and retains its actions.
+	// Shared set-up for hero 1..5 (false outside): body (the hero's
+	// standing frame), sword light, arrow, out state, the update. Then the
+	// variant's initAnimation builds and retains its actions, and the sword
+	// light takes its leap place.
 	bool initSpecialNinja(int hero);
+	// Builds the seven retained actions; the body's kill animations end by
+	// calling killSmallCallBack / killBigCallBack. Run again when the hero
+	// re-enters a scene after an exit let them go.
 	virtual void initAnimation() = 0;
 
 	int hero() const { return m_hero; }
@@ -159,6 +187,15 @@ protected:
 	float m_bodyHeight = 80.0f;
 
 private:
+	// The out and entering states: parked above the screen at rest.
+	void park(int state);
+	// The second leap, 20 degrees off the vertical towards the drift.
+	void secondLeap();
+	// The hero's facing from its current speed.
+	void faceSpeed();
+	void releaseActions();
+	bool actionsBuilt() const { return m_standAction.get() != nullptr; }
+
 	int m_hero = 1;
 	int m_state = kOut;
 	int m_leapKind = kPlainLeap;
@@ -174,4 +211,5 @@ private:
 	float m_flightTime = 0.0f;
 	int m_stageType = 0;
 	int m_frameCounter = 0;
+	bool m_touchRegistered = false;
 };
