@@ -492,6 +492,8 @@ TEST_F(GameSceneTest, SpecialVisitRunsOutAndHandsBackWithFourSeconds) {
 	EXPECT_TRUE(stage->isActive());
 	driver.stepSeconds(0.4);
 	EXPECT_FALSE(stage->isActive());
+	// The exit shade and banner take 0.8 s before the hand-back.
+	driver.stepSeconds(0.8);
 	EXPECT_FALSE(SpecialLayer::IS_SHOW);
 	EXPECT_EQ(ScaleNode::getStageType(), ScaleNode::kNormalStage);
 	EXPECT_FLOAT_EQ(run.getTimeGame(), timeBefore + 4.0f);
