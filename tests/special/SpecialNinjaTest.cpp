@@ -451,7 +451,7 @@ TEST_F(SpecialNinjaTest, LandingInTheMiddleOfAKillEndsIt) {
 TEST_F(SpecialNinjaTest, FallingBelowTheScreenDuringALeapEndsTheVisitAndParksTheHero) {
 	SpecialLayer* stage = SpecialLayer::create();
 	build(1, stage);
-	stage->show();
+	stage->showArena(SpecialLayer::kArenaTwo);  // show type 0, the test hero's stage
 	ASSERT_TRUE(stage->isActive());
 	standAt(90.0f);  // under the star, facing down
 	ASSERT_TRUE(tap());
