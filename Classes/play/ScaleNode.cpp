@@ -131,6 +131,7 @@ void ScaleNode::enterSpecialGame() {
 void ScaleNode::showSpecialLayer() {
 	if (GameScene* game = getGameScene()) game->getGameMenuLayer()->UIShowSpwcial();
 	m_specialLayer->show();
+	++m_specialVisits;
 	m_moveNode->pause();
 	m_moveNode->enterSpecialStage();
 }
@@ -149,7 +150,10 @@ void ScaleNode::enterNormalGame() {
 
 void ScaleNode::hideSpecialCallBack() {
 	m_specialLayer->pause();
-	GameController::getInstance().addScore(SpecialLayer::SCORE);
+	GameController& game = GameController::getInstance();
+	const int before = game.getScore();
+	game.addScore(SpecialLayer::SCORE);
+	m_specialScoreHandedBack += game.getScore() - before;
 	SpecialLayer::SCORE = 0;
 }
 

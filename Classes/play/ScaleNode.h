@@ -78,6 +78,12 @@ public:
 	// above its star; the clock restarts.
 	void showNormalLayer();
 
+	// Visits begun since the zoom node was built, and the points their
+	// hand-backs added to the play score (after double score), over all
+	// plays in this scene.
+	int getSpecialVisits() const { return m_specialVisits; }
+	long long getSpecialScoreHandedBack() const { return m_specialScoreHandedBack; }
+
 	static int getStageType() { return m_stageType; }
 	// Ignores values other than kNormalStage and kSpecialStage.
 	static void setStageType(int type);
@@ -96,6 +102,8 @@ private:
 	MoveNode* m_moveNode = nullptr;
 	SpecialLayer* m_specialLayer = nullptr;
 	mv::Sprite* m_cover = nullptr;
+	int m_specialVisits = 0;
+	long long m_specialScoreHandedBack = 0;
 
 	mv::RefPtr<mv::FiniteTimeAction> m_worldOut;
 	mv::RefPtr<mv::FiniteTimeAction> m_coverToSpecial;

@@ -12,6 +12,7 @@
 #include "play/GameScene.h"
 #include "play/MoveNode.h"
 #include "play/Ninja.h"
+#include "play/ScaleNode.h"
 #include "play/Ship.h"
 #include "play/Star.h"
 #include "profile/TutorialManager.h"
@@ -30,6 +31,12 @@ constexpr int kFlightFramesMax = 600;
 // The mid-air leap's fixed velocity.
 constexpr float kMidAirAngle = 20.0f;
 constexpr float kMidAirFactor = 0.8f;
+// Where the world driver offers the special star beside a star: below the
+// leap when the course climbs, above it otherwise.
+constexpr float kSpecialAngleBelow = -15.0f;
+constexpr float kSpecialAngleAbove = 40.0f;
+// The world driver tests landings from the fifth step of a leap on.
+constexpr int kFirstTestedStep = 5;
 
 float radians(float degrees) {
 	return degrees * LeapGeometry::kPi / 180.0f;
@@ -75,6 +82,10 @@ void AutoPlayer::beforeFrame(float dt) {
 	Ninja* hero = GameController::getInstance().getNinja();
 	MoveNode* world = worldOf(hero);
 	if (!world) return;
+	if (ScaleNode::getStageType() == ScaleNode::kSpecialStage) {
+		if (auto* zoom = dynamic_cast<ScaleNode*>(world->getParent())) playSpecialStage(*zoom->getSpecialLayer(), dt);
+		return;
+	}
 
 	// Hints that wait for a tap anywhere; the prop hint ends on a tap outside its hole.
 	const TutorialManager& tutorial = TutorialManager::getInstance();
@@ -89,7 +100,7 @@ void AutoPlayer::beforeFrame(float dt) {
 			if (world->getShip() && world->getShip()->getState() == Ship::kWaiting) tap();
 			break;
 		case Ninja::kStanding:
-			playStanding(*hero, dt);
+			playStanding(*world, *hero, dt);
 			break;
 		case Ninja::kInAir:
 			playInAir(*world, *hero);
@@ -99,17 +110,52 @@ void AutoPlayer::beforeFrame(float dt) {
 	}
 }
 
-void AutoPlayer::playStanding(const Ninja& hero, float dt) {
+void AutoPlayer::playStanding(const MoveNode& world, const Ninja& hero, float dt) {
 	const Star* star = hero.getOnStar();
 	if (!star || star->isBigCannon()) return;  // the big cannon fires by itself
 	if (!star->isPlanet()) {
 		tap();
 		return;
 	}
+	if (offersSpecialStar(world, *star) && m_specialRefusedAt != star->getStarIndex()) {
+		aimAtSpecialStar(world, hero, dt);
+		return;
+	}
+	if (facesAngle(hero, *star, star->getNextAngle(), dt)) tap();
+}
+
+bool AutoPlayer::offersSpecialStar(const MoveNode& world, const Star& star) {
+	const Star* special = world.getSpecialStar();
+	return special && special->isVisible() && special->getStarIndex() == star.getStarIndex();
+}
+
+float AutoPlayer::specialLeapAngle(const Star& star) {
+	return star.getNextAngle() > 0.0f ? kSpecialAngleBelow : kSpecialAngleAbove;
+}
+
+bool AutoPlayer::facesAngle(const Ninja& hero, const Star& star, float angle, float dt) {
 	// The hero turns against the star's spin (engine rotation is clockwise).
-	const float now = wrap(hero.getNinjaRotation() - star->getNextAngle());
-	const float next = wrap(now - star->getRotateSpeed(dt));
-	if (std::fabs(now) <= kAimWindow && std::fabs(now) <= std::fabs(next)) tap();
+	const float now = wrap(hero.getNinjaRotation() - angle);
+	const float next = wrap(now - star.getRotateSpeed(dt));
+	return std::fabs(now) <= kAimWindow && std::fabs(now) <= std::fabs(next);
+}
+
+void AutoPlayer::aimAtSpecialStar(const MoveNode& world, const Ninja& hero, float dt) {
+	const Star* star = hero.getOnStar();
+	if (!facesAngle(hero, *star, specialLeapAngle(*star), dt)) return;
+	// The world driver laid the special star on the arc from this rim point;
+	// the hero's own turn may still carry the arc into a course star first.
+	const float rho = radians(hero.getRotation());
+	const float speed = GameController::getNinjaSpeed();
+	const Vec2 p = hero.getPosition();
+	const Star* target = landingStar(world, hero, star, p.x, p.y, std::sin(rho) * speed, std::cos(rho) * speed,
+	                                 GameController::getA(), kFirstTestedStep);
+	if (target == world.getSpecialStar()) {
+		tap();
+		return;
+	}
+	m_specialRefusedAt = star->getStarIndex();
+	if (facesAngle(hero, *star, star->getNextAngle(), dt)) tap();
 }
 
 void AutoPlayer::playInAir(const MoveNode& world, const Ninja& hero) {
@@ -128,28 +174,43 @@ void AutoPlayer::playInAir(const MoveNode& world, const Ninja& hero) {
 
 bool AutoPlayer::wouldLand(const MoveNode& world, const Ninja& hero, const Star* from, float px, float py, float vx,
                            float vy, float a) {
+	return landingStar(world, hero, from, px, py, vx, vy, a, 1) != nullptr;
+}
+
+const Star* AutoPlayer::landingStar(const MoveNode& world, const Ninja& hero, const Star* from, float px, float py,
+                                    float vx, float vy, float a, int firstTestedStep) {
 	float lowest = py;
 	for (int k = 0; k < MoveNode::kStarCount; ++k) {
 		const Star* star = world.getStar(k);
 		if (star && star->getStarIndex() > from->getStarIndex()) lowest = std::min(lowest, star->getPositionY());
 	}
+	const Star* special = world.getSpecialStar();
+	const bool offered = offersSpecialStar(world, *from);
+	if (offered) lowest = std::min(lowest, special->getPositionY());
+	const auto reaches = [&](const Star* star, float x, float y) {
+		const float dx = x - star->getPositionX();
+		const float dy = y - star->getPositionY();
+		const float reach = reachOf(*star, hero.getWidth());
+		return dx * dx + dy * dy < reach * reach;
+	};
 	for (int t = 1; t <= kFlightFramesMax; ++t) {
 		const float ft = static_cast<float>(t);
 		const float x = px + vx * ft;
 		const float y = py + vy * ft + a / 2.0f * ft * ft;
-		const float nx = x + vx;
-		const float ny = y + vy + a * ft;
-		for (int k = 0; k < MoveNode::kStarCount; ++k) {
-			const Star* star = world.getStar(k);
-			if (!star || !star->isVisible() || star->getStarIndex() <= from->getStarIndex()) continue;
-			const float dx = nx - star->getPositionX();
-			const float dy = ny - star->getPositionY();
-			const float reach = reachOf(*star, hero.getWidth());
-			if (dx * dx + dy * dy < reach * reach) return true;
+		if (t >= firstTestedStep) {
+			// Tested one step ahead, course stars first, as the world driver does.
+			const float nx = x + vx;
+			const float ny = y + vy + a * ft;
+			for (int k = 0; k < MoveNode::kStarCount; ++k) {
+				const Star* star = world.getStar(k);
+				if (!star || !star->isVisible() || star->getStarIndex() <= from->getStarIndex()) continue;
+				if (reaches(star, nx, ny)) return star;
+			}
+			if (offered && reaches(special, nx, ny)) return special;
 		}
-		if (y < lowest - kLostBelow) return false;
+		if (y < lowest - kLostBelow) return nullptr;
 	}
-	return false;
+	return nullptr;
 }
 
 void AutoPlayer::afterFrame() {
@@ -207,6 +268,9 @@ void AutoPlayer::addReport(JsonWriter& report) const {
 	const GameMenuLayer* hud = scene ? scene->getGameMenuLayer() : nullptr;
 	report.addBool("time_up", hud && hud->isTimeUp());
 	report.addBool("results_shown", scene && scene->getEndHolder() != nullptr);
+	const ScaleNode* zoom = scene ? scene->getScaleNode() : nullptr;
+	report.addInteger("special_visits", zoom ? zoom->getSpecialVisits() : 0);
+	report.addInteger("special_score", zoom ? zoom->getSpecialScoreHandedBack() : 0);
 }
 
 }  // namespace mv

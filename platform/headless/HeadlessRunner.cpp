@@ -114,7 +114,7 @@ int HeadlessRunner::run() {
 
 	bool launched = false;
 	std::unique_ptr<GameProbe> probe;
-	if (o.scene == "game") {
+	if (o.isGameScene()) {
 		if (!isGameLinked()) {
 			std::fprintf(stderr, "moonvault-headless: the game is not built yet; running the engine check\n");
 		} else {
@@ -122,6 +122,11 @@ int HeadlessRunner::run() {
 			if (!launched) return fail("the game did not start (see the log above)");
 			probe = makeGameProbe(o.autoplay);
 			if (probe) probe->seedSounds(audio);
+			const int arena = o.specialArena();
+			if (arena >= 0 && !startSpecialVisit(arena)) {
+				shutdownGame();
+				return fail("the special stage did not start (see the log above)");
+			}
 		}
 	}
 	if (!launched) {
@@ -151,6 +156,7 @@ int HeadlessRunner::run() {
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
 		if (probe) probe->afterFrame();
+		const bool goOn = !m_observer || m_observer(frame);
 		const uint64_t made = AllocationCounter::total() - before;
 		// Handing a play to the results builds that screen: not a frame of play.
 		const bool inPlay = inPlayBefore && (!probe || probe->isInPlay());
@@ -162,6 +168,7 @@ int HeadlessRunner::run() {
 			const std::string path = (std::filesystem::path(o.screenshotDir) / name).string();
 			if (!writeShot(*context, path)) return fail("cannot write '" + path + "'");
 		}
+		if (!goOn) break;
 	}
 
 	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot)) {

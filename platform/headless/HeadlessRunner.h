@@ -2,6 +2,7 @@
 // context at a fixed frame step, with screenshots and a JSON report.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "headless/GameProbe.h"
@@ -23,9 +24,16 @@ public:
 	// or an atlas could not be drawn (a message on stderr says which).
 	int run();
 
+	// Called after every frame with its number (from 1), before any
+	// screenshot of it: for tests that watch the game as it runs. Returning
+	// false ends the run after that frame, which the report counts.
+	using FrameObserver = std::function<bool(int frame)>;
+	void setFrameObserver(FrameObserver observer) { m_observer = std::move(observer); }
+
 private:
 	RunnerOptions m_options;
 	TouchScript m_touches;
+	FrameObserver m_observer;
 };
 
 // Starts what --scene names on a view of width x height pixels. "game" is
@@ -33,6 +41,11 @@ private:
 // that says so (NoGameLaunch.cpp).
 // hero 1..5 picks the hero; 0, the one last played.
 bool launchGame(int width, int height, int hero);
+// Right after launchGame: opens a special-stage visit in arena 0 (two
+// stars), 1 (rotating) or 2 (easy) over the game scene, with the course
+// paused and hidden and the play clock stopped; the visit ends and hands back
+// to the course as any visit does. False (logged) without a game scene.
+bool startSpecialVisit(int arena);
 void shutdownGame();
 bool isGameLinked();
 // The game's probe for the runner (GameProbe.h); null without the game.

@@ -8,6 +8,10 @@ bool launchGame(int, int, int) {
 	return false;
 }
 
+bool startSpecialVisit(int) {
+	return false;
+}
+
 void shutdownGame() {}
 
 bool isGameLinked() {

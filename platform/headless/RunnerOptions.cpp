@@ -1,6 +1,7 @@
 #include "headless/RunnerOptions.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "cli/CommandLine.h"
 
@@ -8,6 +9,20 @@ namespace mv {
 
 using CommandLine::parseInt;
 using CommandLine::parseSize;
+
+namespace {
+
+// The dev scenes that open a special-stage visit at once, by arena.
+const char* const kSpecialScenes[] = {"special-two", "special-rotate", "special-easy"};
+
+}  // namespace
+
+int RunnerOptions::specialArena() const {
+	for (int k = 0; k < static_cast<int>(std::size(kSpecialScenes)); ++k) {
+		if (scene == kSpecialScenes[k]) return k;
+	}
+	return -1;
+}
 
 const char* RunnerOptions::usage() {
 	return "usage: moonvault-headless [options]\n"
@@ -22,7 +37,8 @@ const char* RunnerOptions::usage() {
 	       "  --out DIR                folder for --screenshot-every\n"
 	       "  --report FILE            JSON report of the run\n"
 	       "  --touches FILE           replay a touch script: lines of FRAME KIND X Y\n"
-	       "  --scene NAME             game (default) or engine-check\n"
+	       "  --scene NAME             game (default), engine-check, or special-two, special-rotate or\n"
+	       "                           special-easy: the game with a special-stage visit in that arena\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
@@ -102,11 +118,12 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 		} else if (flag == "--contact-sheets") {
 			out.contactSheetDir = value;
 		} else if (flag == "--scene") {
-			if (value != "game" && value != "engine-check") {
-				error = "--scene is game or engine-check, got '" + value + "'";
+			out.scene = value;
+			if (!out.isGameScene() && value != "engine-check") {
+				error =
+				    "--scene is game, engine-check, special-two, special-rotate or special-easy, got '" + value + "'";
 				return false;
 			}
-			out.scene = value;
 		} else {
 			error = "unknown flag '" + flag + "'";
 			return false;

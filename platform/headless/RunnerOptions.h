@@ -20,11 +20,17 @@ struct RunnerOptions {
 	std::string screenshotDir;
 	std::string report;              // JSON report file
 	std::string touches;             // touch script to replay (script/TouchScript.h)
-	std::string scene = "game";      // "game" or "engine-check"
+	std::string scene = "game";      // "game", "engine-check" or a special arena (specialArena())
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game
 	int hero = 0;                    // 1..5; 0 = the hero last played
 	bool help = false;
+
+	// The special-stage arena the scene opens a visit in: 0 for
+	// "special-two", 1 "special-rotate", 2 "special-easy"; -1 for any other scene.
+	int specialArena() const;
+	// Whether the scene runs the game (the game itself or one of its arenas).
+	bool isGameScene() const { return scene == "game" || specialArena() >= 0; }
 
 	// Parses argv. Returns false with a message in `error` for an unknown
 	// flag, a missing or malformed value, or flags that need each other.

@@ -36,6 +36,28 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.hero, 4);
 }
 
+TEST(RunnerOptionsTest, EachSpecialSceneOpensItsArenaOverTheGame) {
+	struct Case {
+		const char* scene;
+		int arena;
+		bool game;
+	};
+	const Case cases[] = {
+	    {"game", -1, true},
+	    {"engine-check", -1, false},
+	    {"special-two", 0, true},
+	    {"special-rotate", 1, true},
+	    {"special-easy", 2, true},
+	};
+	for (const Case& c : cases) {
+		RunnerOptions o;
+		std::string error;
+		ASSERT_TRUE(RunnerOptions::parse({"--scene", c.scene}, o, error)) << c.scene << ": " << error;
+		EXPECT_EQ(o.specialArena(), c.arena) << c.scene;
+		EXPECT_EQ(o.isGameScene(), c.game) << c.scene;
+	}
+}
+
 TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
 	struct Case {
 		std::vector<std::string> args;
@@ -56,6 +78,7 @@ TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
 	    {{"--wat", "1"}, "unknown flag"},
 	    {{"stray"}, "unexpected argument"},
 	    {{"--scene", "menu"}, "--scene"},
+	    {{"--scene", "special-hard"}, "--scene"},
 	    {{"--screenshot-every", "5"}, "go together"},
 	    {{"--out", "dir"}, "go together"},
 	};
