@@ -8,6 +8,7 @@
 #include "hud/GameMenuLayer.h"
 #include "menus/EndScene.h"
 #include "node/Scene.h"
+#include "play/MoveNode.h"
 #include "play/ScaleNode.h"
 #include "play/TutorialLayer.h"
 #include "profile/DataManager.h"
@@ -124,6 +125,10 @@ void GameScene::toEndScene() {
 }
 
 void GameScene::onExit() {
-	if (GameController::hasInstance()) GameController::getInstance().setNinja(nullptr);
+	// Only our own hero: a scene replacing this one has already registered its.
+	if (GameController::hasInstance() && m_scaleNode &&
+	    GameController::getInstance().getNinja() == m_scaleNode->getMoveNode()->getNinja()) {
+		GameController::getInstance().setNinja(nullptr);
+	}
 	Layer::onExit();
 }

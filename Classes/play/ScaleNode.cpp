@@ -65,6 +65,9 @@ ScaleNode::~ScaleNode() = default;
 
 bool ScaleNode::initScaleNode() {
 	if (!Node::init()) return false;
+	// The stage type is class-wide: a play that ended mid-visit must not
+	// leave the next game scene in the special stage.
+	setStageType(kNormalStage);
 	m_moveNode = MoveNode::createMoveNode();
 	if (!m_moveNode) return false;
 	// The world driver places itself at the centre; world and scene
@@ -109,6 +112,7 @@ void ScaleNode::resume() {
 }
 
 void ScaleNode::reset() {
+	setStageType(kNormalStage);
 	m_moveNode->reset();
 	setScale(1.0f);
 }

@@ -89,6 +89,9 @@ SpecialLayer::~SpecialLayer() = default;
 
 bool SpecialLayer::init() {
 	if (!Layer::init()) return false;
+	// A new layer starts idle, whatever a previous game scene left behind.
+	IS_SHOW = false;
+	SCORE = 0;
 
 	m_background = mv::Sprite::createWithSpriteFrameName("b_back_special.png");
 	m_background->setScale(kBackgroundScale);

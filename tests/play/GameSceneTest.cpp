@@ -349,18 +349,40 @@ TEST_F(GameSceneTest, ReplayResetsTheSameChildrenWithoutCountingAPlay) {
 	EXPECT_TRUE(startsList(zoom, 1) || startsList(zoom, 2) || startsList(zoom, 3));
 }
 
-TEST_F(GameSceneTest, LeavingTheSceneForgetsTheHero) {
+TEST_F(GameSceneTest, LeavingTheSceneForgetsItsOwnHeroButNotTheNextScenes) {
 	ASSERT_NE(startGame(), nullptr);
 	// The HUD reads the registered hero every frame; held, it reads nothing
 	// in the frame the scene leaves.
 	game->pause();
-	// Some other hero than the scene's; the run state must never reach into it.
-	static int fakeHero = 0;
-	GameController::getInstance().setNinjaHooks({});
-	GameController::getInstance().setNinja(reinterpret_cast<Ninja*>(&fakeHero));
+	ASSERT_EQ(GameController::getInstance().getNinja(), game->getScaleNode()->getMoveNode()->getNinja());
 	Director::getInstance().replaceScene(Scene::create());
 	driver.step();
 	EXPECT_EQ(GameController::getInstance().getNinja(), nullptr);
+
+	// A game scene replacing another registers its hero before the old one
+	// leaves; the old scene's exit must not take it away.
+	ASSERT_NE(startGame(), nullptr);
+	GameScene* first = game;
+	first->pause();
+	ASSERT_NE(startGame(), nullptr);
+	ASSERT_NE(game, first);
+	EXPECT_EQ(GameController::getInstance().getNinja(), game->getScaleNode()->getMoveNode()->getNinja());
+	EXPECT_NE(GameController::getInstance().getNinja(), nullptr);
+}
+
+TEST_F(GameSceneTest, ANewGameSceneStartsOnTheCourseWhateverTheLastOneLeft) {
+	// A play that ended mid-visit left the class-wide stage state behind.
+	ScaleNode::setStageType(ScaleNode::kSpecialStage);
+	SpecialLayer::IS_SHOW = true;
+	SpecialLayer::SCORE = 900;
+	ASSERT_NE(startGame(), nullptr);
+	EXPECT_EQ(ScaleNode::getStageType(), ScaleNode::kNormalStage);
+	EXPECT_FALSE(SpecialLayer::IS_SHOW);
+	EXPECT_EQ(SpecialLayer::SCORE, 0);
+	// And a replay in place too.
+	ScaleNode::setStageType(ScaleNode::kSpecialStage);
+	game->reset();
+	EXPECT_EQ(ScaleNode::getStageType(), ScaleNode::kNormalStage);
 }
 
 // --- Stage switch ---
