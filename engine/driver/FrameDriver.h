@@ -18,6 +18,16 @@ public:
 	void step(int frames = 1);
 	// Runs as many whole frames as fit in seconds (at least one for > 0).
 	void stepSeconds(double seconds);
+	// Runs frames until pred() holds after one, at most limit; the frames it
+	// took, or -1 if it never held.
+	template <class Pred>
+	int stepUntil(Pred pred, int limit) {
+		for (int i = 1; i <= limit; ++i) {
+			step();
+			if (pred()) return i;
+		}
+		return -1;
+	}
 
 	// Queues a touch event for the next frame (design points).
 	void touchBegan(Vec2 design, int id = 0);

@@ -95,10 +95,9 @@ bool SdlWindow::pumpEvents(const Listener& listener) {
 				if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && listener.resized) {
 					listener.resized(drawableWidth(), drawableHeight());
 				}
-				if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
-				    listener.hidden) {
-					listener.hidden();
-				}
+				// Only a minimise: a window manager may hide and show a window
+				// around mapping it, and nothing would bring the game back.
+				if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && listener.hidden) listener.hidden();
 				if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
 				     e.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
 				    listener.shown) {

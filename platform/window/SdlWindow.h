@@ -25,8 +25,8 @@ public:
 		std::function<void()> backKey;
 		std::function<void(int width, int height)> resized;  // drawable size in pixels
 		std::function<void()> quit;
-		// Minimised or hidden, and back again: the app leaves for the
-		// background and returns (either may repeat; the runtime ignores that).
+		// Minimised, and shown again: the app leaves for the background and
+		// returns (either may repeat; the runtime ignores that).
 		std::function<void()> hidden;
 		std::function<void()> shown;
 	};

@@ -17,6 +17,7 @@
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
+#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -81,17 +82,7 @@ public:
 	}
 	bool ready() const { return m_context && m_ready; }
 
-	Image render() {
-		Director& director = Director::getInstance();
-		m_renderer.beginFrame(director.getFrameSize(), director.getWinSize(), kClear);
-		director.drawScene(m_renderer);
-		m_renderer.endFrame();
-		Image image;
-		image.width = m_context->width();
-		image.height = m_context->height();
-		m_context->readPixels(image.rgba);
-		return image;
-	}
+	Image render() { return drawScenePicture(*m_context, m_renderer, kClear); }
 
 private:
 	std::unique_ptr<HeadlessGlContext> m_context;

@@ -15,6 +15,7 @@
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 #include "widgets/Button.h"
+#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -46,17 +47,7 @@ protected:
 		GameOverFixture::TearDown();
 	}
 
-	Image render() {
-		Director& director = Director::getInstance();
-		m_renderer->beginFrame(director.getFrameSize(), director.getWinSize(), Color4B{255, 0, 255, 255});
-		director.drawScene(*m_renderer);
-		m_renderer->endFrame();
-		Image image;
-		image.width = m_context->width();
-		image.height = m_context->height();
-		m_context->readPixels(image.rgba);
-		return image;
-	}
+	Image render() { return drawScenePicture(*m_context, *m_renderer); }
 
 	// Average brightness of a design-point rectangle (the design area is the surface).
 	static int brightness(const Image& image, Rect r) {

@@ -24,6 +24,7 @@
 #include "special/SpecialLayer.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -93,15 +94,7 @@ TEST_F(HudSceneTest, TheReadOutsKeepTheirDistanceFromTheLeftAndTopEdges) {
 }
 
 Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	Director& director = Director::getInstance();
-	renderer.beginFrame(director.getFrameSize(), director.getWinSize(), Color4B{255, 0, 255, 255});
-	director.drawScene(renderer);
-	renderer.endFrame();
-	Image image;
-	image.width = context.width();
-	image.height = context.height();
-	context.readPixels(image.rgba);
-	return image;
+	return drawScenePicture(context, renderer);
 }
 
 // How much two pictures differ inside a box given in design points (the

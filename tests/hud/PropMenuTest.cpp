@@ -33,6 +33,7 @@
 #include "touch/TouchDispatcher.h"
 #include "widgets/Button.h"
 #include "widgets/TextSprite.h"
+#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -593,15 +594,7 @@ TEST_F(PropMenuTest, SteadyFramesWithRefillsRunningAllocateNothing) {
 // --- Picture ---
 
 Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	Director& director = Director::getInstance();
-	renderer.beginFrame(director.getFrameSize(), director.getWinSize(), Color4B{255, 0, 255, 255});
-	director.drawScene(renderer);
-	renderer.endFrame();
-	Image image;
-	image.width = context.width();
-	image.height = context.height();
-	context.readPixels(image.rgba);
-	return image;
+	return drawScenePicture(context, renderer);
 }
 
 // The menu with double score refilling, a magnet just used, add time with

@@ -33,6 +33,7 @@
 #include "special/SpecialLayer.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/ScenePicture.h"
 
 #ifndef MV_ASSET_ROOT
 #error "MV_ASSET_ROOT must name the generated asset root"
@@ -577,15 +578,7 @@ TEST_F(GameSceneTest, UnknownHeroNumberFallsBackToTheFirstHero) {
 // --- Picture ---
 
 Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	Director& director = Director::getInstance();
-	renderer.beginFrame(director.getFrameSize(), director.getWinSize(), Color4B{255, 0, 255, 255});
-	director.drawScene(renderer);
-	renderer.endFrame();
-	Image image;
-	image.width = context.width();
-	image.height = context.height();
-	context.readPixels(image.rgba);
-	return image;
+	return drawScenePicture(context, renderer);
 }
 
 // Brightness at a design point (the design area is the surface, 1:1).

@@ -110,11 +110,7 @@ protected:
 	// Steps until pred holds, at most limit frames; the frames it took, or -1.
 	template <class Pred>
 	int stepUntil(Pred pred, int limit) {
-		for (int i = 1; i <= limit; ++i) {
-			driver.step();
-			if (pred()) return i;
-		}
-		return -1;
+		return driver.stepUntil(pred, limit);
 	}
 
 	// Drops the hero from just inside star's reach (an ordinary cannon's is

@@ -23,6 +23,7 @@
 #include "sprite/SpriteFrameCache.h"
 #include "touch/Touch.h"
 #include "widgets/TextSprite.h"
+#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -434,17 +435,7 @@ protected:
 		SpecialStageFixture::TearDown();
 	}
 
-	Image render() {
-		Director& director = Director::getInstance();
-		m_renderer->beginFrame(director.getFrameSize(), director.getWinSize(), Color4B{255, 0, 255, 255});
-		director.drawScene(*m_renderer);
-		m_renderer->endFrame();
-		Image image;
-		image.width = m_context->width();
-		image.height = m_context->height();
-		m_context->readPixels(image.rgba);
-		return image;
-	}
+	Image render() { return drawScenePicture(*m_context, *m_renderer); }
 
 	// The picture at a node's place on screen is not the clear colour.
 	static bool drawnAt(const Image& image, Vec2 world) {
