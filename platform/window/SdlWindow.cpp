@@ -2,23 +2,44 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "base/Log.h"
 
 namespace mv {
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
-	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-		Log::warn("window", "no display to open a window on (%s)", SDL_GetError());
-		return nullptr;
-	}
-	// Without a display SDL falls back to drivers that show nothing; a window
-	// there is no window, unless SDL_VIDEODRIVER asked for one on purpose.
+namespace {
+
+constexpr int kDisplayAttempts = 4;
+constexpr Uint32 kDisplayRetryMs = 150;
+
+// Drivers SDL falls back to without a display: a window there shows nothing.
+bool isHeadlessDriver() {
 	const char* driver = SDL_GetCurrentVideoDriver();
 	const std::string name = driver ? driver : "";
-	if ((name == "offscreen" || name == "dummy" || name == "evdev") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-		Log::warn("window", "no display to open a window on (only SDL's %s video driver)", name.c_str());
+	return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
+	// A named display that is busy (a loaded X server refusing for a moment)
+	// makes SDL fall back to a headless driver: try it again a few times.
+	const bool displayNamed = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+	const bool driverAsked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+	for (int attempt = 1;; ++attempt) {
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+			Log::warn("window", "no display to open a window on (%s)", SDL_GetError());
+			return nullptr;
+		}
+		if (driverAsked || !isHeadlessDriver()) break;
 		SDL_QuitSubSystem(SDL_INIT_VIDEO);
-		return nullptr;
+		if (!displayNamed || attempt == kDisplayAttempts) {
+			Log::warn("window", "no display to open a window on (only SDL's headless video drivers)");
+			return nullptr;
+		}
+		Log::info("window", "the display did not answer; trying again");
+		SDL_Delay(kDisplayRetryMs);
 	}
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
