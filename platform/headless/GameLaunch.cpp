@@ -32,11 +32,6 @@ GameScene* runningGameScene() {
 }  // namespace
 
 bool launchGame(int width, int height, int hero) {
-	// The stage switch is class-wide and outlives a run that ended in the
-	// middle of a visit; a new run starts on the course.
-	ScaleNode::setStageType(ScaleNode::kNormalStage);
-	SpecialLayer::IS_SHOW = false;
-	SpecialLayer::SCORE = 0;
 	AppDelegate::setLaunchSteps({nullptr, [hero] { return FirstScene::create(hero); }});
 	return AppStart::rendererInit(width, height);
 }
