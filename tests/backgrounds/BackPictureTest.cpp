@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "backgrounds/BackLayerFixture.h"
-#include "gl/HeadlessGlContext.h"
 #include "particle/ParticleSystem.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
@@ -73,27 +72,10 @@ TEST_F(BackPictureTest, EveryPictureCoversTheScreenEvenWhenShaken) {
 
 // --- Offscreen pictures ---
 
-constexpr Color4B kClear{255, 0, 255, 255};
-
-class Offscreen {
-public:
-	Offscreen(int width, int height) : m_context(HeadlessGlContext::create(width, height)) {
-		if (m_context) m_ready = m_renderer.init();
-	}
-	bool ready() const { return m_context && m_ready; }
-
-	Image render() { return drawScenePicture(*m_context, m_renderer, kClear); }
-
-private:
-	std::unique_ptr<HeadlessGlContext> m_context;
-	Renderer m_renderer;
-	bool m_ready = false;
-};
-
 size_t uncovered(const Image& image) {
 	size_t n = 0;
 	for (size_t p = 0; p + 3 < image.rgba.size(); p += 4)
-		n += image.rgba[p] == kClear.r && image.rgba[p + 1] == kClear.g && image.rgba[p + 2] == kClear.b;
+		n += image.rgba[p] == kPictureClear.r && image.rgba[p + 1] == kPictureClear.g && image.rgba[p + 2] == kPictureClear.b;
 	return n;
 }
 
@@ -119,13 +101,10 @@ TEST_F(BackPictureTest, RendersEveryBackgroundAndOverlayOffscreen) {
 	const Screen screens[] = {{"16x9", 1136.0f, 640.0f}, {"4x3", 960.0f, 720.0f}};
 	for (const Screen& screen : screens) {
 		SCOPED_TRACE(screen.name);
-		Offscreen gl(static_cast<int>(screen.width), static_cast<int>(screen.height));
-		if (!gl.ready()) GTEST_SKIP() << "no offscreen GL context on this machine";
+		ScenePicture gl;
+		if (!gl.open(static_cast<int>(screen.width), static_cast<int>(screen.height)))
+			GTEST_SKIP() << "no offscreen GL context on this machine";
 		Director::getInstance().getFileUtils().setAssetRoot(MV_ASSET_ROOT);
-		Director::getInstance().attachView(Size(screen.width, screen.height));
-		// Textures loaded before the context are uploaded now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		makeLayer(screen.width, screen.height);
 		const std::string size = screen.name;
@@ -137,14 +116,14 @@ TEST_F(BackPictureTest, RendersEveryBackgroundAndOverlayOffscreen) {
 				layer->showNext();
 				stepSeconds(3.1);
 			}
-			const Image sky = gl.render();
+			const Image sky = gl.draw();
 			EXPECT_TRUE(sky.writePng(picturePath("background" + std::to_string(i) + "_" + size)));
 			EXPECT_EQ(uncovered(sky), 0u);
 		}
 		// During a cross-fade (from 4 back to 0) the outgoing sky dims.
 		layer->showNext();
 		stepSeconds(1.5);
-		EXPECT_TRUE(gl.render().writePng(picturePath("crossfade_" + size)));
+		EXPECT_TRUE(gl.draw().writePng(picturePath("crossfade_" + size)));
 		stepSeconds(1.6);
 
 		struct Overlay {
@@ -162,12 +141,12 @@ TEST_F(BackPictureTest, RendersEveryBackgroundAndOverlayOffscreen) {
 			SCOPED_TRACE(overlay.name);
 			overlay.set(true);
 			stepSeconds(1.2);
-			const Image with = gl.render();
+			const Image with = gl.draw();
 			EXPECT_TRUE(with.writePng(picturePath(std::string("overlay_") + overlay.name + "_" + size)));
 			// The same frame without the overlay.
 			Node* holder = (effect()->*overlay.holder)();
 			holder->setVisible(false);
-			const Image without = gl.render();
+			const Image without = gl.draw();
 			holder->setVisible(true);
 			EXPECT_GT(changed(with, without), overlay.minimumShare);
 			overlay.set(false);
@@ -175,9 +154,7 @@ TEST_F(BackPictureTest, RendersEveryBackgroundAndOverlayOffscreen) {
 			EXPECT_FALSE(holder->isVisible());
 		}
 		EXPECT_TRUE(frames().getMisses().empty()) << frames().getMisses().front();
-		Director::getInstance().reset();
 	}
-	Texture2D::setGLAvailable(false);
 }
 
 }  // namespace

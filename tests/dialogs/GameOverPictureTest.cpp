@@ -8,7 +8,6 @@
 
 #include "armature/Armature.h"
 #include "dialogs/GameOverFixture.h"
-#include "gl/HeadlessGlContext.h"
 #include "profile/Bank.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
@@ -24,30 +23,18 @@ class GameOverPictureTest : public GameOverFixture {
 protected:
 	void SetUp() override {
 		GameOverFixture::SetUp();
-		m_context = HeadlessGlContext::create(1136, 640);
-		if (!m_context) GTEST_SKIP() << "no offscreen GL context on this machine";
-		m_renderer = std::make_unique<Renderer>();
-		ASSERT_TRUE(m_renderer->init());
-		Director::getInstance().attachView(Size(1136.0f, 640.0f));
+		if (!m_picture.open(1136, 640)) GTEST_SKIP() << "no offscreen GL context on this machine";
 		fitScreen(1136.0f, 640.0f);
-		// Textures loaded before the context are uploaded again now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		Director::getInstance().getSpriteFrameCache().addSpriteFramesWithFile("scene/base.plist");
 	}
 
 	void TearDown() override {
-		if (m_context) {
-			Director::getInstance().reset();
-			m_renderer.reset();
-			Texture2D::setGLAvailable(false);
-			m_context.reset();
-		}
+		m_picture.close();
 		GameOverFixture::TearDown();
 	}
 
-	Image render() { return drawScenePicture(*m_context, *m_renderer); }
+	Image render() { return m_picture.draw(); }
 
 	// Average brightness of a design-point rectangle (the design area is the surface).
 	static int brightness(const Image& image, Rect r) {
@@ -78,8 +65,7 @@ protected:
 	}
 
 private:
-	std::unique_ptr<HeadlessGlContext> m_context;
-	std::unique_ptr<Renderer> m_renderer;
+	ScenePicture m_picture;
 };
 
 TEST_F(GameOverPictureTest, SaveOfferWithTheRankLine) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "gl/HeadlessGlContext.h"
 #include "hud/ComboHits.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameMenuLayer.h"
@@ -93,10 +92,6 @@ TEST_F(HudSceneTest, TheReadOutsKeepTheirDistanceFromTheLeftAndTopEdges) {
 	}
 }
 
-Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	return drawScenePicture(context, renderer);
-}
-
 // How much two pictures differ inside a box given in design points (the
 // design area is the surface, 1:1).
 int64_t differenceIn(const Image& a, const Image& b, Vec2 centre, Vec2 half) {
@@ -117,15 +112,9 @@ int64_t differenceIn(const Image& a, const Image& b, Vec2 centre, Vec2 half) {
 // hud_readout.png and hud_newbest.png in the test folder of the build for
 // people to look at.
 TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
-	std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(1136, 640);
-	if (!context) GTEST_SKIP() << "no offscreen GL context on this machine";
+	ScenePicture picture;
+	if (!picture.open(1136, 640)) GTEST_SKIP() << "no offscreen GL context on this machine";
 	{
-		Renderer renderer;
-		ASSERT_TRUE(renderer.init());
-		Director::getInstance().attachView(Size(1136.0f, 640.0f));
-		// Textures loaded before the context are uploaded now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		ASSERT_NE(startGame(1136.0f, 640.0f), nullptr);
 		useStandInHero();
@@ -133,7 +122,7 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		// In play: the HUD has slid in.
 		game->getGameMenuLayer()->UIShow();
 		stepSeconds(0.6);
-		const Image before = readFrame(*context, renderer);
+		const Image before = picture.draw();
 
 		run.setScore(123456);
 		step(40);
@@ -145,7 +134,7 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		hits->setScore(1440);
 		hits->setState(1);
 		stepSeconds(0.55);
-		const Image landing = readFrame(*context, renderer);
+		const Image landing = picture.draw();
 		EXPECT_TRUE(landing.writePng("hud_readout.png"));
 		const Vec2 offset(88.0f, 0.0f);
 		struct Box {
@@ -165,13 +154,11 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 
 		run.setBestScore(100000);
 		stepSeconds(0.7);
-		const Image best = readFrame(*context, renderer);
+		const Image best = picture.draw();
 		EXPECT_TRUE(best.writePng("hud_newbest.png"));
 		EXPECT_GT(differenceIn(landing, best, Vec2(300.0f, 590.0f), Vec2(60.0f, 15.0f)), 20000) << "banner";
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
-		Director::getInstance().reset();
 	}
-	Texture2D::setGLAvailable(false);
 }
 
 // The pause panel with the settings out, on both wide and square screens;
@@ -183,14 +170,9 @@ TEST_F(HudSceneTest, RendersThePausePanelWithTheSettingsOut) {
 	};
 	for (const Screen screen : {Screen{1136, 640}, Screen{1024, 768}}) {
 		SCOPED_TRACE(screen.width);
-		std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(screen.width, screen.height);
-		if (!context) GTEST_SKIP() << "no offscreen GL context on this machine";
-		Renderer renderer;
-		ASSERT_TRUE(renderer.init());
+		ScenePicture picture;
+		if (!picture.open(screen.width, screen.height)) GTEST_SKIP() << "no offscreen GL context on this machine";
 		const Size size(static_cast<float>(screen.width), static_cast<float>(screen.height));
-		Director::getInstance().attachView(size);
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		ASSERT_NE(startGame(size.width, size.height), nullptr);
 		GameMenuLayer* hud = game->getGameMenuLayer();
@@ -199,20 +181,18 @@ TEST_F(HudSceneTest, RendersThePausePanelWithTheSettingsOut) {
 		hud->hideTapStart();
 		hud->UIShow();
 		stepSeconds(0.6);
-		const Image playing = readFrame(*context, renderer);
+		const Image playing = picture.draw();
 		hud->getPauseDialog()->show();
 		hud->getPauseDialog()->getSettingButton()->activate();
 		stepSeconds(0.6);
-		const Image paused = readFrame(*context, renderer);
+		const Image paused = picture.draw();
 		char name[40];
 		std::snprintf(name, sizeof name, "pause_settings_%dx%d.png", screen.width, screen.height);
 		EXPECT_TRUE(paused.writePng(name));
 		const Vec2 centre(size.width / 2.0f, size.height / 2.0f);
 		EXPECT_GT(differenceIn(playing, paused, centre, Vec2(150.0f, 60.0f)), 20000) << "panel";
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
-		Director::getInstance().reset();
 	}
-	Texture2D::setGLAvailable(false);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "alloc/AllocationCounter.h"
-#include "gl/HeadlessGlContext.h"
 #include "hud/CheckPointTime.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/PropMenu.h"
@@ -593,43 +592,34 @@ TEST_F(PropMenuTest, SteadyFramesWithRefillsRunningAllocateNothing) {
 
 // --- Picture ---
 
-Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	return drawScenePicture(context, renderer);
-}
-
 // The menu with double score refilling, a magnet just used, add time with
 // units and auto jump empty; written to prop_menu.png in the test folder of
 // the build for people to look at.
 TEST_F(PropMenuTest, RendersTheMenu) {
-	std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(960, 640);
-	if (!context) GTEST_SKIP() << "no offscreen GL context on this machine";
+	ScenePicture picture;
+	if (!picture.open(960, 640)) GTEST_SKIP() << "no offscreen GL context on this machine";
 	{
-		Renderer renderer;
-		ASSERT_TRUE(renderer.init());
-		Director::getInstance().attachView(Size(960.0f, 640.0f));
 		fitScreen(960.0f, 640.0f);
-		// Textures loaded before the context are uploaded now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		props().setPropNumber(kAuto, 0);
 		props().setPropNumber(kAddTime, 12);
 		buildQuietGame();
 		menu = game->getGameMenuLayer()->getPropMenu();
 		landOn(world->getStar(0));
-		const Image before = readFrame(*context, renderer);
+		// In play: the HUD, the prop menu with it, has slid in.
+		game->getGameMenuLayer()->UIShow();
+		stepSeconds(0.6);
+		const Image before = picture.draw();
 
 		use(kDouble);
 		stepSeconds(6.0);
 		use(kMagnet);
 		stepSeconds(0.3);
-		const Image image = readFrame(*context, renderer);
+		const Image image = picture.draw();
 		EXPECT_TRUE(image.writePng("prop_menu.png"));
 		EXPECT_NE(before.rgba, image.rgba);
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
-		Director::getInstance().reset();
 	}
-	Texture2D::setGLAvailable(false);
 }
 
 }  // namespace

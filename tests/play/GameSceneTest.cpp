@@ -10,7 +10,6 @@
 #include "app/ScreenChanger.h"
 #include "app/StarData.h"
 #include "effects/BackLayer.h"
-#include "gl/HeadlessGlContext.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/TimeUI.h"
@@ -577,10 +576,6 @@ TEST_F(GameSceneTest, UnknownHeroNumberFallsBackToTheFirstHero) {
 
 // --- Picture ---
 
-Image readFrame(HeadlessGlContext& context, Renderer& renderer) {
-	return drawScenePicture(context, renderer);
-}
-
 // Brightness at a design point (the design area is the surface, 1:1).
 int brightnessAt(const Image& image, Vec2 design) {
 	const size_t x = static_cast<size_t>(design.x);
@@ -593,20 +588,14 @@ int brightnessAt(const Image& image, Vec2 design) {
 // /tmp/gamescene.png (and with the auto-jump hint, /tmp/gamescene_tutorial.png)
 // for people to look at.
 TEST_F(GameSceneTest, RendersTheFieldOffscreen) {
-	std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::create(1136, 640);
-	if (!context) GTEST_SKIP() << "no offscreen GL context on this machine";
+	ScenePicture picture;
+	if (!picture.open(1136, 640)) GTEST_SKIP() << "no offscreen GL context on this machine";
 	{
-		Renderer renderer;
-		ASSERT_TRUE(renderer.init());
-		Director::getInstance().attachView(Size(1136.0f, 640.0f));
-		// Textures loaded before the context are uploaded now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 		ASSERT_NE(startGame(), nullptr);
 		driver.step(10);
 
-		const Image field = readFrame(*context, renderer);
+		const Image field = picture.draw();
 		EXPECT_TRUE(field.writePng("/tmp/gamescene.png"));
 		// No clear colour shows through anywhere along the middle row.
 		int uncovered = 0;
@@ -620,7 +609,7 @@ TEST_F(GameSceneTest, RendersTheFieldOffscreen) {
 		TutorialManager::getInstance().setStep(10);
 		TutorialManager::getInstance().show();
 		driver.stepSeconds(0.6);
-		const Image hint = readFrame(*context, renderer);
+		const Image hint = picture.draw();
 		EXPECT_TRUE(hint.writePng("/tmp/gamescene_tutorial.png"));
 		const Vec2 hole = game->getTutorialLayer()->getHoleCentre();
 		const Vec2 beside = hole + Vec2(0.0f, 140.0f);
@@ -628,9 +617,7 @@ TEST_F(GameSceneTest, RendersTheFieldOffscreen) {
 		EXPECT_LT(brightnessAt(hint, beside + Vec2(300.0f, 0.0f)),
 		          brightnessAt(field, beside + Vec2(300.0f, 0.0f)) / 2);
 		EXPECT_TRUE(frames().getMisses().empty()) << frames().getMisses().front();
-		Director::getInstance().reset();
 	}
-	Texture2D::setGLAvailable(false);
 }
 
 }  // namespace

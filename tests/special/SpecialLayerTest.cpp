@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "alloc/AllocationCounter.h"
-#include "gl/HeadlessGlContext.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
@@ -413,29 +412,17 @@ class SpecialPictureTest : public SpecialStageFixture {
 protected:
 	void SetUp() override {
 		SpecialStageFixture::SetUp();
-		m_context = HeadlessGlContext::create(1136, 640);
-		if (!m_context) GTEST_SKIP() << "no offscreen GL context on this machine";
-		m_renderer = std::make_unique<Renderer>();
-		ASSERT_TRUE(m_renderer->init());
-		Director::getInstance().attachView(Size(1136.0f, 640.0f));
+		if (!m_picture.open(1136, 640)) GTEST_SKIP() << "no offscreen GL context on this machine";
 		fitScreen(1136.0f, 640.0f);
-		// Textures loaded before the context are uploaded again now.
-		Director::getInstance().getSpriteFrameCache().removeAll();
-		Director::getInstance().getTextureCache().removeAllTextures();
 		TextureManager::loadGameScene();
 	}
 
 	void TearDown() override {
-		if (m_context) {
-			Director::getInstance().reset();
-			m_renderer.reset();
-			Texture2D::setGLAvailable(false);
-			m_context.reset();
-		}
+		m_picture.close();
 		SpecialStageFixture::TearDown();
 	}
 
-	Image render() { return drawScenePicture(*m_context, *m_renderer); }
+	Image render() { return m_picture.draw(); }
 
 	// The picture at a node's place on screen is not the clear colour.
 	static bool drawnAt(const Image& image, Vec2 world) {
@@ -448,8 +435,7 @@ protected:
 	}
 
 private:
-	std::unique_ptr<HeadlessGlContext> m_context;
-	std::unique_ptr<Renderer> m_renderer;
+	ScenePicture m_picture;
 };
 
 TEST_F(SpecialPictureTest, EachArenaInPlay) {
