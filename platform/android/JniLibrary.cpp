@@ -26,6 +26,7 @@ void JniLibrary::rendererInit(int width, int height) {
 		if (!m_offscreenGl) Log::warn("jni", "no offscreen GL context either; the game runs without drawing");
 	}
 	if (!m_settings) m_settings = RuntimeSettings::fromEnvironment();
+	m_runtime.setDrawsFrames(true);
 	m_runtime.start(*m_settings, width, height);
 }
 
