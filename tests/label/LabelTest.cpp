@@ -235,6 +235,13 @@ TEST_F(LabelTest, FontsComeFromTheAssetRootAndAMissingOneIsOneWarning) {
 	EXPECT_EQ(boxed->getContentSize(), Size(80, 30));
 	EXPECT_EQ(boxed->getTexture(), nullptr);
 	EXPECT_EQ(none.warnings("label"), 2) << "one line per missing file";
+
+	// The root comes later (a platform that makes an overlay first): the
+	// next layout finds the font.
+	director().getFileUtils().setAssetRoot(MV_TEST_ASSET_ROOT);
+	fit->setString("Moon!");
+	EXPECT_NE(fit->getTexture(), nullptr);
+	EXPECT_EQ(fit->getFontFile(), assetPath(FontFace::kDefaultFontFile));
 	FontFace::purgeCache();
 }
 
