@@ -3,7 +3,7 @@
 # assets, with a host-built generator, and with neither. Each must configure
 # without pkg-config, SDL2, a JDK or building the generator; the first also
 # copies its assets and compiles the device-only log back end.
-foreach(var SOURCE WORK GENERATOR CC CXX ASSETS)
+foreach(var SOURCE WORK NINJA CC CXX ASSETS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ConfigureForAndroid.cmake needs -D${var}=...")
   endif()
@@ -21,7 +21,7 @@ endif()
 
 function(configure name)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/${name} -G ${GENERATOR}
+    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/${name} -G Ninja -DCMAKE_MAKE_PROGRAM=${NINJA}
       -DCMAKE_TOOLCHAIN_FILE=${here}/HostAndroidToolchain.cmake
       -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
       -DMV_STUB_LIBDIR=${WORK}/lib ${ARGN}
