@@ -71,6 +71,8 @@ void GameRuntime::prepareDrawing() {
 		return;
 	}
 	m_renderer = std::move(renderer);
+	// After a restore that failed, the game's textures wait for a context.
+	Texture2D::uploadAllAgain();
 	Renderer* r = m_renderer.get();
 	director.setDrawCallback([r] {
 		Director& d = Director::getInstance();
