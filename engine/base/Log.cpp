@@ -12,6 +12,8 @@ Log::Sink& sinkSlot() {
 	return sink;
 }
 
+Log::BackEnd g_backEnd = nullptr;
+
 const char* levelName(LogLevel level) {
 	switch (level) {
 		case LogLevel::Info: return "info";
@@ -46,12 +48,18 @@ Log::Sink Log::setSink(Sink sink) {
 	return old;
 }
 
+void Log::setBackEnd(BackEnd backEnd) {
+	g_backEnd = backEnd;
+}
+
 void Log::emit(LogLevel level, const char* module, const char* fmt, va_list args) {
 	char text[1024];
 	std::vsnprintf(text, sizeof(text), fmt, args);
 	const Sink& sink = sinkSlot();
 	if (sink) {
 		sink(level, module, text);
+	} else if (g_backEnd) {
+		g_backEnd(level, module, text);
 	} else {
 		std::fprintf(stderr, "[%s] %s: %s\n", module, levelName(level), text);
 	}

@@ -28,6 +28,11 @@ public:
 	// Replaces the sink; an empty function restores the default. Returns the old one.
 	static Sink setSink(Sink sink);
 
+	// The platform's own log, where lines go while no sink is set (logcat on
+	// Android); null restores stderr. Set at start-up, before any thread logs.
+	using BackEnd = void (*)(LogLevel level, const char* module, const char* text);
+	static void setBackEnd(BackEnd backEnd);
+
 	// Formats printf-style and hands the line to the sink.
 	static void info(const char* module, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 	static void warn(const char* module, const char* fmt, ...) __attribute__((format(printf, 2, 3)));

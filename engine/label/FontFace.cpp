@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "director/Director.h"
 
 namespace mv {
 
@@ -50,6 +51,12 @@ std::vector<RefPtr<FontFace>>& cache() {
 	return faces;
 }
 
+// Full paths that did not open: each is reported once, not at every label.
+std::vector<std::string>& failedFiles() {
+	static std::vector<std::string> files;
+	return files;
+}
+
 bool endsWithTtf(const std::string& name) {
 	if (name.size() < 4) return false;
 	std::string ext = name.substr(name.size() - 4);
@@ -68,17 +75,17 @@ int pixelsRoundedUp(FT_Pos value26_6) {
 std::string FontFace::resolve(const std::string& fontName) {
 	if (fontName.empty()) return kDefaultFontFile;
 	if (fontName == "bold") return kBoldFontFile;
-	if (fontName.front() == '/' && endsWithTtf(fontName)) return fontName;
-	Log::warn("label", "unknown font '%s': using the default font", fontName.c_str());
+	if (endsWithTtf(fontName) && FileUtils::isSafeName(fontName)) return fontName;
+	Log::warn("label", "unknown font '%s': using the default font", Log::printable(fontName).c_str());
 	return kDefaultFontFile;
 }
 
 FontFace* FontFace::forName(const std::string& fontName) {
-	const std::string file = resolve(fontName);
-	if (FontFace* face = forFile(file)) return face;
-	if (file == kDefaultFontFile) return nullptr;
-	Log::warn("label", "font '%s' does not open: using the default font", fontName.c_str());
-	return forFile(kDefaultFontFile);
+	const FileUtils& files = Director::getInstance().getFileUtils();
+	const std::string name = resolve(fontName);
+	if (FontFace* face = forFile(files.fullPath(name))) return face;
+	if (name == kDefaultFontFile) return nullptr;
+	return forFile(files.fullPath(kDefaultFontFile));
 }
 
 FontFace* FontFace::forFile(const std::string& path) {
@@ -86,8 +93,13 @@ FontFace* FontFace::forFile(const std::string& path) {
 	for (const RefPtr<FontFace>& face : faces) {
 		if (face->m_file == path) return face.get();
 	}
+	std::vector<std::string>& failed = failedFiles();
+	if (std::find(failed.begin(), failed.end(), path) != failed.end()) return nullptr;
 	FontFace* face = createAutoreleasedWith<FontFace>(&FontFace::initWithFile, path);
-	if (!face) return nullptr;
+	if (!face) {
+		failed.push_back(path);
+		return nullptr;
+	}
 	if (faces.size() >= kCacheSize) {
 		// Forget one face that only the cache holds; if labels hold them all, grow.
 		auto unused = std::find_if(faces.begin(), faces.end(),
@@ -100,6 +112,7 @@ FontFace* FontFace::forFile(const std::string& path) {
 
 void FontFace::purgeCache() {
 	cache().clear();
+	failedFiles().clear();
 }
 
 size_t FontFace::cachedCount() {
@@ -111,11 +124,12 @@ bool FontFace::initWithFile(const std::string& path) {
 	if (!library) return false;
 	FT_Face face = nullptr;
 	if (FT_New_Face(library->get(), path.c_str(), 0, &face) != 0) {
-		Log::warn("label", "cannot open font file '%s'", path.c_str());
+		Log::warn("label", "cannot open font file '%s': labels in it use the default font, or draw nothing",
+		          Log::printable(path, 400).c_str());
 		return false;
 	}
 	if (!FT_IS_SCALABLE(face)) {
-		Log::warn("label", "font file '%s' is not a scalable font", path.c_str());
+		Log::warn("label", "font file '%s' is not a scalable font", Log::printable(path, 400).c_str());
 		FT_Done_Face(face);
 		return false;
 	}

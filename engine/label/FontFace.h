@@ -1,11 +1,14 @@
 // FontFace: one font file opened with FreeType, shared by every label that
 // uses it, and the glyph operations labels lay text out with.
 //
-// Font names resolve to files: "" (and any unknown name) is DejaVu Sans,
-// "bold" is DejaVu Sans Bold, and an absolute path ending in ".ttf" is that
-// file. Faces are kept in a small process-wide cache keyed by file, so
-// labels never reopen a font; a face lives while the cache or a label holds
-// it. A face has one current pixel size: set it before each use (labels do).
+// Fonts are assets: they come from the asset root (the director's FileUtils),
+// never from the system. Font names resolve to asset names: "" (and any
+// unknown name) is DejaVu Sans, "bold" is DejaVu Sans Bold, and an asset name
+// ending in ".ttf" is that file. A font file that does not open is one
+// "label" warning, once, and the default font stands in for it. Faces are
+// kept in a small process-wide cache keyed by full path, so labels never
+// reopen a font; a face lives while the cache or a label holds it. A face
+// has one current pixel size: set it before each use (labels do).
 //
 // Frame-loop thread only.
 #pragma once
@@ -21,24 +24,27 @@ namespace mv {
 
 class FontFace : public Ref {
 public:
-	static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-	static constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+	// The asset names of the fonts the generator ships.
+	static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
+	static constexpr const char* kBoldFontFile = "fonts/DejaVuSans-Bold.ttf";
 	// Faces the cache keeps when no label holds them.
 	static constexpr size_t kCacheSize = 8;
 
 	// --- Finding a face ---
 
-	// The file a font name stands for; an unknown name is the default font,
-	// with a "label" warning.
+	// The asset name a font name stands for; an unknown name is the default
+	// font, with a "label" warning.
 	static std::string resolve(const std::string& fontName);
-	// The shared face of the font name: the resolved file, or the default font
-	// (with a "label" warning) when that file does not open. Null, with a
-	// warning, only when the default font itself is missing.
+	// The shared face of the font name: the resolved asset, or the default
+	// font when that does not open. Null only when the default font is
+	// missing too (the label then draws nothing).
 	static FontFace* forName(const std::string& fontName);
-	// The shared face of a font file, opened on first use. Null, with a
-	// "label" warning, when the file does not open as a font.
+	// The shared face of a font file by full path, opened on first use. Null
+	// when the file does not open as a font: a "label" warning the first time
+	// a path fails, silence after it.
 	static FontFace* forFile(const std::string& path);
-	// Drops the cache's references (faces held by labels stay open).
+	// Drops the cache's references (faces held by labels stay open) and
+	// forgets which files failed.
 	static void purgeCache();
 	// Faces the cache holds now.
 	static size_t cachedCount();

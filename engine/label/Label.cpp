@@ -166,6 +166,8 @@ void Label::relayout() {
 	m_textSize = Size();
 	decodeUtf8(m_text, m_codePoints);
 
+	// A label made before the asset root was set finds its font once it is.
+	if (!m_face) m_face = FontFace::forName(m_fontName);
 	FontFace* face = m_face.get();
 	if (face && !face->setPixelSize(fontPixels(m_fontSize))) face = nullptr;
 	if (!face) {

@@ -13,7 +13,8 @@
 //
 // Fonts: see FontFace for the names understood. A font that does not open
 // falls back to the default with a "label" warning; when even that is
-// missing the label keeps its box but draws nothing. The font size is in
+// missing the label keeps its box but draws nothing, and looks for the font
+// again at its next layout (the asset root may be set by then). The font size is in
 // design points (pixels at scale 1), rounded to whole pixels; sizes below 1
 // or not finite are a "label" warning and become kDefaultFontSize.
 #pragma once

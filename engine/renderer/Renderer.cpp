@@ -122,9 +122,35 @@ bool Renderer::init() {
 	m_indexBuffer = buffers[1];
 
 	Texture2D::setGLAvailable(true);
-	const uint8_t white[4] = {255, 255, 255, 255};
-	m_white = Texture2D::createWithRGBA(white, 1, 1);
+	if (!m_white) {
+		const uint8_t white[4] = {255, 255, 255, 255};
+		m_white = Texture2D::createWithRGBA(white, 1, 1);
+	}
 	return static_cast<bool>(m_white);
+}
+
+bool Renderer::isContextCurrent() const {
+	// Nothing but the renderer makes programs, so a fresh context has none
+	// under this name.
+	return m_program != 0 && glIsProgram(m_program) == GL_TRUE;
+}
+
+bool Renderer::restoreOnNewContext() {
+	// The old names died with their context: deleting them now would hit
+	// whatever the new one gave those numbers to.
+	Texture2D::forgetAllNames();
+	m_program = 0;
+	m_vertexBuffer = 0;
+	m_indexBuffer = 0;
+	m_projectionLocation = -1;
+	m_samplerLocation = -1;
+	if (!init()) {
+		Log::warn("gl", "the new GL context cannot run the renderer; nothing is drawn");
+		return false;
+	}
+	const size_t textures = Texture2D::uploadAllAgain();
+	Log::info("gl", "new GL context: shaders, buffers and %zu textures made again", textures);
+	return true;
 }
 
 void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {

@@ -43,6 +43,17 @@ public:
 	bool init();
 	bool isReady() const { return m_program != 0; }
 
+	// --- A lost context ---
+
+	// True while the shaders made by init() live in the current context;
+	// false once that context is gone and another one is current.
+	bool isContextCurrent() const;
+	// A new context replaced the one init() ran on (Android re-creates it
+	// with the surface): forgets the old GL names, makes the shaders and
+	// buffers again, and uploads every texture alive again (see Texture2D).
+	// False, with a "gl" warning, when the new context cannot run them.
+	bool restoreOnNewContext();
+
 	// --- Frame ---
 
 	// Starts a frame on a surface of `pixels`, showing `design` points, and

@@ -15,7 +15,8 @@ TextureCache::~TextureCache() {
 }
 
 Texture2D* TextureCache::upload(const std::string& path, const Image& image) {
-	Texture2D* texture = Texture2D::createWithRGBA(image.rgba.data(), image.width, image.height);
+	Texture2D* texture =
+	    Texture2D::createWithFile(image.rgba.data(), image.width, image.height, m_files.fullPath(path));
 	if (!texture) return nullptr;
 	texture->setPath(path);
 	m_textures[path] = texture;

@@ -1,5 +1,6 @@
 #include "android/JniLibrary.h"
 
+#include "android/LogBackEnd.h"
 #include "android/NativeGuard.h"
 #include "base/Log.h"
 
@@ -26,6 +27,7 @@ void JniLibrary::rendererInit(int width, int height) {
 		if (!m_offscreenGl) Log::warn("jni", "no offscreen GL context either; the game runs without drawing");
 	}
 	if (!m_settings) m_settings = RuntimeSettings::fromEnvironment();
+	m_runtime.setDrawsFrames(true);
 	m_runtime.start(*m_settings, width, height);
 }
 
@@ -33,6 +35,7 @@ void JniLibrary::rendererInit(int width, int height) {
 
 // The load hook: the VM hands itself over; the library needs JNI 1.4.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+	mv::installLogBackEnd();
 	mv::nativeGuard("JNI_OnLoad", [&] { mv::JniLibrary::get().onLoad(vm); });
 	return JNI_VERSION_1_4;
 }

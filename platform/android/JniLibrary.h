@@ -34,7 +34,10 @@ public:
 	// GameRenderer.nativeInit: makes sure a GL context is current (an
 	// offscreen one of the surface's size when the caller has none), reads
 	// RuntimeSettings from the environment on the first call, and starts the
-	// game. A second call does not start a second game.
+	// game, which then draws every frame into the current context. A second
+	// call does not start a second game: it takes the surface's new size
+	// and, when the context is a new one (Android re-creates it with the
+	// surface), makes every shader, buffer and texture again in it.
 	void rendererInit(int width, int height);
 
 	GameRuntime& runtime() { return m_runtime; }

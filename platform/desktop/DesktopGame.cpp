@@ -112,6 +112,9 @@ int DesktopGame::run(const DesktopOptions& o) {
 	}
 	AudioEngine* previousAudio = AudioEngine::install(sound.get());
 
+	// The toasts' label draws in the asset root's font.
+	const std::string assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
+	Director::getInstance().getFileUtils().setAssetRoot(assetRoot);
 	auto toasts = std::make_unique<ToastOverlay>();
 	DesktopHost host(o.dataDir);
 	host.setStoreMode(o.store);
@@ -119,7 +122,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	Host* previousHost = Host::install(&host);
 
 	RuntimeSettings settings;
-	settings.assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
+	settings.assetRoot = assetRoot;
 	settings.dataDir = o.dataDir;
 	settings.seed = seed;
 	// A recorded play steps like the headless runner, so its replay is the same play.

@@ -10,6 +10,7 @@
 #include "assets/PlistReader.h"
 #include "base/AutoreleasePool.h"
 #include "base/Ref.h"
+#include "director/Director.h"
 #include "label/Label.h"
 #include "renderer/Image.h"
 
@@ -252,6 +253,8 @@ ContactSheet::Result ContactSheet::writeAll(const std::string& assetRoot, const 
 		return result;
 	}
 	const FileUtils files(assetRoot);
+	// The captions are drawn in the root's own fonts.
+	Director::getInstance().getFileUtils().setAssetRoot(assetRoot);
 
 	// One label of each kind, laid out again per caption.
 	RefPtr<Label> name = Label::create("", "bold", kNameFontSize, Size(kLabelWidth, kNameHeight));

@@ -11,6 +11,8 @@
 #include "base/Random.h"
 #include "director/Application.h"
 #include "director/Director.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
 #include "store/SavedData.h"
 
 namespace mv {
@@ -27,6 +29,11 @@ GameRuntime::GameRuntime()
 GameRuntime::GameRuntime(Launcher launch, std::function<void()> stop)
     : m_launch(std::move(launch)), m_stop(std::move(stop)) {}
 
+GameRuntime::~GameRuntime() {
+	// The director outlives the runtime; its draw call-back must not.
+	if (m_renderer) Director::getInstance().setDrawCallback(nullptr);
+}
+
 // --- Start and stop ---
 
 bool GameRuntime::start(const RuntimeSettings& settings, int width, int height) {
@@ -35,10 +42,44 @@ bool GameRuntime::start(const RuntimeSettings& settings, int width, int height) 
 		return m_started;
 	}
 	if (!m_prepared) prepareEngine(settings);
+	// Before the launch: the game's first textures upload as it loads them.
+	if (m_drawsFrames) prepareDrawing();
+	const bool wasStarted = m_started;
 	const bool running = m_launch(width, height);
 	if (!running && !m_started) Log::warn("runtime", "the game did not start on a %d x %d surface", width, height);
 	m_started = m_started || running;
+	if (wasStarted) {
+		// A re-created surface may have turned: the design area stays.
+		Director::getInstance().setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+	}
 	return m_started;
+}
+
+void GameRuntime::prepareDrawing() {
+	Director& director = Director::getInstance();
+	if (m_renderer && !m_renderer->isContextCurrent()) {
+		if (!m_renderer->restoreOnNewContext()) {
+			director.setDrawCallback(nullptr);
+			m_renderer.reset();
+		}
+		return;
+	}
+	if (m_renderer) return;
+	auto renderer = std::make_unique<Renderer>();
+	if (!renderer->init()) {
+		Log::warn("runtime", "the GL context cannot run the renderer; the game runs undrawn");
+		return;
+	}
+	m_renderer = std::move(renderer);
+	// After a restore that failed, the game's textures wait for a context.
+	Texture2D::uploadAllAgain();
+	Renderer* r = m_renderer.get();
+	director.setDrawCallback([r] {
+		Director& d = Director::getInstance();
+		r->beginFrame(d.getFrameSize(), d.getWinSize());
+		d.drawScene(*r);
+		r->endFrame();
+	});
 }
 
 void GameRuntime::prepareEngine(const RuntimeSettings& settings) {
@@ -69,6 +110,13 @@ void GameRuntime::shutdown() {
 	if (!m_started) return;
 	m_stop();
 	m_started = false;
+	if (m_renderer) {
+		// The director's textures went with the game; the renderer's go while
+		// its context may still be current.
+		Director::getInstance().setDrawCallback(nullptr);
+		m_renderer.reset();
+		Texture2D::setGLAvailable(false);
+	}
 }
 
 // --- Frames ---

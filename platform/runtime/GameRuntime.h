@@ -9,11 +9,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "runtime/RuntimeSettings.h"
 #include "touch/Touch.h"
 
 namespace mv {
+
+class Renderer;
 
 class GameRuntime {
 public:
@@ -29,15 +32,21 @@ public:
 	GameRuntime();
 	// Starts it through launch and ends it through stop (tests).
 	GameRuntime(Launcher launch, std::function<void()> stop);
+	~GameRuntime();
+	GameRuntime(const GameRuntime&) = delete;
+	GameRuntime& operator=(const GameRuntime&) = delete;
 
 	// --- Start and stop ---
 
 	// The renderer's initialisation. The first call prepares the engine from
 	// settings (asset root, saved data, random seed, frame step) and then
-	// launches; later calls (the surface was re-created) only pass the size
-	// on to the launcher, which ignores it while the game runs: the engine is
-	// never prepared twice. A size that is not positive is refused with a
-	// warning. Returns true when the game runs.
+	// launches; later calls (the surface was re-created) pass the size on to
+	// the launcher, which ignores it while the game runs: the engine is never
+	// prepared twice. A later call while the game runs also takes the new
+	// size as the frame size and, when the runtime draws and the GL context
+	// is a new one, makes every shader, buffer and texture again in it. A
+	// size that is not positive is refused with a warning. Returns true when
+	// the game runs.
 	bool start(const RuntimeSettings& settings, int width, int height);
 	bool isStarted() const { return m_started; }
 	// True once the game asked to end (the director is ending): the platform
@@ -46,6 +55,14 @@ public:
 	// Ends the game, between frames; safe when nothing was started. A later
 	// start() launches afresh on the engine prepared before.
 	void shutdown();
+
+	// --- Drawing ---
+
+	// Makes the runtime draw every frame into the GL context current at
+	// start(), as the JNI library needs; the desktop game and the headless
+	// runner draw for themselves. Call before start(). A context that cannot
+	// run the renderer is a "runtime" warning and the game runs undrawn.
+	void setDrawsFrames(bool draws) { m_drawsFrames = draws; }
 
 	// --- Frames ---
 
@@ -77,6 +94,7 @@ public:
 
 private:
 	void prepareEngine(const RuntimeSettings& settings);
+	void prepareDrawing();
 
 	Launcher m_launch;
 	std::function<void()> m_stop;
@@ -85,6 +103,8 @@ private:
 	bool m_started = false;
 	bool m_inBackground = false;
 	bool m_warnedEarlyTouch = false;
+	bool m_drawsFrames = false;
+	std::unique_ptr<Renderer> m_renderer;
 };
 
 }  // namespace mv

@@ -107,6 +107,8 @@ TEST(ContactSheetTest, TheRunnerWritesASheetPerAtlasWithEveryFrameAndItsCaption)
 	ASSERT_TRUE(texture.write(dir.file("assets/scene/ui.png")));
 	// A property list without frames (a particle effect) is no atlas.
 	dir.write("assets/spark.plist", "<plist><dict><key>life</key><real>1</real></dict></plist>");
+	// The captions' fonts come with the asset root, as the generator ships them.
+	std::filesystem::copy(std::string(MV_TEST_ASSET_ROOT) + "/fonts", dir.file("assets/fonts"));
 
 	RunnerOptions o;
 	o.assets = dir.file("assets");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "renderer/Texture2D.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace mv {
 namespace {
@@ -173,29 +175,74 @@ TEST_F(LabelTest, BadUtf8ShowsReplacementsInsteadOfFailing) {
 	EXPECT_LT(sizeOf("\xc3\xa9").width, sizeOf("\xc3\xc3").width);
 }
 
+std::string assetPath(const char* name) {
+	return Director::getInstance().getFileUtils().fullPath(name);
+}
+
 TEST_F(LabelTest, AMissingFontFallsBackToTheDefaultWithAWarning) {
 	const Size expected = sizeOf("Moon");
 	struct Case {
 		const char* font;
-		int warnings;
+		bool warns;
 	};
 	const Case cases[] = {
-	    {"", 0},
-	    {"NoSuchFont", 1},
-	    {"/nonexistent/fonts/Missing.ttf", 1},
-	    {"/etc/hostname.ttf", 1},
-	    {"relative/path.ttf", 1},
+	    {"", false},
+	    {"NoSuchFont", true},
+	    {"fonts/Missing.ttf", true},
+	    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", true},  // a system path is no font name
+	    {"../fonts/DejaVuSans.ttf", true},
+	    {"spark.plist", true},
 	};
 	for (const Case& c : cases) {
+		FontFace::purgeCache();
 		test::LogCapture log;
 		Label* label = Label::create("Moon", c.font, 20);
 		ASSERT_NE(label, nullptr) << c.font;
-		EXPECT_EQ(label->getFontFile(), FontFace::kDefaultFontFile) << c.font;
+		EXPECT_EQ(label->getFontFile(), assetPath(FontFace::kDefaultFontFile)) << c.font;
 		EXPECT_EQ(label->getContentSize(), expected) << c.font;
-		EXPECT_EQ(log.warnings("label") > 0, c.warnings > 0) << c.font;
+		EXPECT_EQ(log.warnings("label"), c.warns ? 1 : 0) << c.font;
 	}
-	Label* byPath = Label::create("Moon", FontFace::kBoldFontFile, 20);
-	EXPECT_EQ(byPath->getFontFile(), FontFace::kBoldFontFile);
+	EXPECT_EQ(Label::create("Moon", "bold", 20)->getFontFile(), assetPath(FontFace::kBoldFontFile));
+	EXPECT_EQ(Label::create("Moon", FontFace::kBoldFontFile, 20)->getFontFile(), assetPath(FontFace::kBoldFontFile));
+}
+
+TEST_F(LabelTest, FontsComeFromTheAssetRootAndAMissingOneIsOneWarning) {
+	// An asset root whose only font is a copy of the bold one, under the
+	// default's name: labels draw with whatever the root ships.
+	test::TempDir dir;
+	std::filesystem::create_directories(dir.file("fonts"));
+	std::filesystem::copy_file(assetPath(FontFace::kBoldFontFile), dir.file("fonts/DejaVuSans.ttf"));
+	const Size regular = sizeOf("Moon");
+	const Size bold = sizeOf("Moon", "bold");
+	ASSERT_NE(regular, bold);
+	FontFace::purgeCache();
+	director().getFileUtils().setAssetRoot(dir.path());
+	test::LogCapture log;
+	EXPECT_EQ(sizeOf("Moon"), bold) << "the root's own file, not a system font";
+	EXPECT_EQ(sizeOf("Moon", "bold"), bold) << "the missing bold font falls back to the default";
+	for (int i = 0; i < 3; ++i)
+		Label::create("Moon", "bold", 20);
+	EXPECT_EQ(log.warnings("label"), 1) << "one line for the missing file, not one per label";
+
+	// No font at all: the label keeps its box and draws nothing.
+	FontFace::purgeCache();
+	director().getFileUtils().setAssetRoot(dir.file("nothing-here"));
+	test::LogCapture none;
+	Label* fit = Label::create("Moon", "", 20);
+	Label* boxed = Label::create("Moon", "bold", 20, Size(80, 30));
+	EXPECT_EQ(fit->getTexture(), nullptr);
+	EXPECT_EQ(fit->getFontFile(), "");
+	EXPECT_EQ(boxed->getContentSize(), Size(80, 30));
+	EXPECT_EQ(boxed->getTexture(), nullptr);
+	EXPECT_EQ(none.warnings("label"), 2) << "one line per missing file";
+
+	// The root comes later (a platform that makes an overlay first): the
+	// next layout finds the font.
+	director().getFileUtils().setAssetRoot(MV_TEST_ASSET_ROOT);
+	fit->setString("Moon!");
+	EXPECT_NE(fit->getTexture(), nullptr);
+	EXPECT_EQ(fit->getFontFile(), assetPath(FontFace::kDefaultFontFile));
+	FontFace::purgeCache();
 }
 
 TEST_F(LabelTest, UnusableFontSizesWarnAndUseTheDefault) {

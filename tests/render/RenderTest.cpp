@@ -32,6 +32,12 @@ void RenderTest::TearDown() {
 	m_context.reset();
 }
 
+bool RenderTest::loseContext() {
+	m_context.reset();
+	m_context = HeadlessGlContext::create(surfaceWidth, surfaceHeight);
+	return m_context && m_renderer->restoreOnNewContext();
+}
+
 void RenderTest::applySurface() {
 	const Size size(static_cast<float>(surfaceWidth), static_cast<float>(surfaceHeight));
 	director().attachView(size);

@@ -35,6 +35,10 @@ protected:
 	// Renders and compares with golden/<name>.png: at most `tolerance` per
 	// channel, on at most 0.5% of the pixels (driver rounding differs at edges).
 	void expectMatchesGolden(const std::string& name, int tolerance = 8);
+	// Destroys the GL context and makes a new one of the same size, as
+	// Android does with the surface; the renderer makes everything again in
+	// it. False when the new context or the renderer fails.
+	bool loseContext();
 	// A solid-colour texture of the given size, for test sprites.
 	Texture2D* makeTexture(int width, int height, Color4B color);
 	// A texture with four coloured quadrants (red, green, blue, white from

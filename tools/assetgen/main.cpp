@@ -18,6 +18,7 @@
 
 #include "AssetSet.h"
 #include "AtlasWriter.h"
+#include "FontFiles.h"
 #include "art/Art.h"
 #include "sound/SoundWriter.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 	for (const auto& [path, sound] : set.sounds()) {
 		jobs.push_back([&out, &sound](std::string& e) { return writeSound(out, sound, e); });
 	}
+	jobs.push_back([&out](std::string& e) { return writeFontFiles(out, e); });
 	for (const auto& [path, content] : set.files()) {
 		jobs.push_back([&out, &path, &content](std::string& e) { return writeFile(out + "/" + path, content, e); });
 	}
