@@ -1,0 +1,16 @@
+// SocialHooks: routes the host's social call-backs (HostHandlers' social
+// slots) to the social managers, creating them on first use: user info,
+// network and publish state, time sync and the cache path to
+// FacebookManager; the ranking to FriendsRank; the friend list to
+// FriendsManager; the gift requests and deletion confirmations to
+// GiftManager. The application installs them at launch.
+//
+// Frame-loop thread only.
+#pragma once
+
+namespace SocialHooks {
+
+// Fills the social slots of HostHandlers::slots().
+void install();
+
+}  // namespace SocialHooks
