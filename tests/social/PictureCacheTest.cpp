@@ -108,6 +108,9 @@ protected:
 		});
 		m_server.Get("/loop.png",
 		             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop.png"); });
+		// A redirect may not leave http and https.
+		m_server.Get("/to-file.png",
+		             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
 		m_server.Get("/moved.png",
 		             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/second.jpg"); });
 		m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -161,8 +164,8 @@ TEST_F(PictureCacheTest, AGoodPictureIsStoredAndEveryFailureStoresNothingWhileTh
 	ASSERT_GT(reset.port(), 0);
 	const std::string resetUrl = "http://127.0.0.1:" + std::to_string(reset.port()) + "/reset.png";
 	const std::vector<std::string> failing = {
-	    url("/missing.png"),     resetUrl,         url("/slow.png"),        url("/big.png"),
-	    url("/big-chunked.png"), url("/loop.png"), "ftp://127.0.0.1/a.png",
+	    url("/missing.png"),     resetUrl,         url("/slow.png"),    url("/big.png"),
+	    url("/big-chunked.png"), url("/loop.png"), url("/to-file.png"), "ftp://127.0.0.1/a.png",
 	};
 	LogCapture log;
 	for (const std::string& u : failing)
