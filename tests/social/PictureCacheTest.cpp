@@ -194,6 +194,17 @@ TEST_F(PictureCacheTest, AGoodPictureIsStoredAndEveryFailureStoresNothingWhileTh
 	EXPECT_EQ(log.warnings("http"), requestsBefore);
 }
 
+TEST_F(PictureCacheTest, AManagerReleasedMidDownloadDropsTheAnswer) {
+	friends()->pushToLoadImage(url("/slow.png"));
+	driver.stepUntil([&] { return Director::getInstance().getTaskQueue().pending() > 0; }, 30);
+	ASSERT_GT(Director::getInstance().getTaskQueue().pending(), 0u) << "the fetch is running";
+	FriendsManager::purgeSharedFriendsManager();
+	Director::getInstance().getTaskQueue().waitIdle();
+	driver.step(3);  // the answer comes to nobody
+	EXPECT_FALSE(FriendsManager::hasSharedFriendsManager());
+	EXPECT_FALSE(FriendsManager::isPictureExist(url("/slow.png")));
+}
+
 TEST_F(PictureCacheTest, TheRankingAndTheFriendListQueueTheirMissingPictures) {
 	const std::string picture = R"({"is_silhouette":false,"width":50,"height":50,"url":")" + url("/good.png") + "\"}";
 	HostEntry::nativeFBfriendScoreString(R"([{"score":5,"user":{"id":"1","name":"A","picture":{"data":)" + picture +
