@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/Log.h"
+#include "profile/DataManager.h"
 #include "profile/GameCount.h"
 #include "profile/SaveKeys.h"
 #include "profile/UserData.h"
@@ -205,6 +206,7 @@ int FacebookManager::sendGift(const std::string& ids, int giftType) {
 	Host::get().FBsendGift(joined, giftType);
 	hasSendGift();
 	GameCount::getInstance().addSendGift(count);
+	DataManager::saveAchieve();
 	return count;
 }
 

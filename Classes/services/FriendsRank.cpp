@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "profile/ArchManager.h"
+#include "profile/DataManager.h"
 #include "profile/GameCount.h"
 #include "profile/UserData.h"
 #include "services/FacebookManager.h"
@@ -139,7 +140,10 @@ bool FriendsRank::resetWithJsonString(const std::string& json) {
 
 	GameCount& counts = GameCount::getInstance();
 	const int friends = static_cast<int>(m_items.size()) - 1;
-	if (friends > counts.getFacebookFriends()) counts.setFacebookFriends(friends);
+	if (friends > counts.getFacebookFriends()) {
+		counts.setFacebookFriends(friends);
+		DataManager::saveAchieve();
+	}
 
 	FriendsManager* friendsManager = FriendsManager::sharedFriendsManager();
 	for (const FriendsRankItem& item : m_items) {

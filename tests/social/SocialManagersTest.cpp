@@ -6,6 +6,7 @@
 
 #include "app/GameController.h"
 #include "app/GlobalReleaseUtil.h"
+#include "profile/DataManager.h"
 #include "profile/GameCount.h"
 #include "services/SocialJson.h"
 #include "social/SocialFixture.h"
@@ -104,6 +105,7 @@ TEST_F(SocialManagersTest, FriendsCounterOnlyRises) {
 	HostEntry::nativeFBfriendScoreString("[" + user("1", "A", 1) + "," + user("2", "B", 2) + "," + user("3", "C", 3) +
 	                                     "]");
 	EXPECT_EQ(GameCount::getInstance().getFacebookFriends(), 2);
+	EXPECT_EQ(DataManager::getIntegerForKey("d_c_FACEBOOK_FRIENDS", 0), 2) << "saved";
 	HostEntry::nativeFBfriendScoreString("[" + user("1", "A", 1) + "]");
 	EXPECT_EQ(GameCount::getInstance().getFacebookFriends(), 2);
 }
