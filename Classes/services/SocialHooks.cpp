@@ -9,6 +9,9 @@
 namespace SocialHooks {
 
 void install() {
+	// The saved reward flags are copied at creation, and the earn-gems dialog
+	// may look at them before any social call arrives.
+	FacebookManager::sharedFacebookManager();
 	HostHandlers& slots = HostHandlers::slots();
 	slots.fbSetUserInfo = [](const std::string& id) { FacebookManager::sharedFacebookManager()->loginCallBack(id); };
 	slots.fbFriendScoreString = [](const std::string& json) {

@@ -3,7 +3,8 @@
 // network and publish state, time sync and the cache path to
 // FacebookManager; the ranking to FriendsRank; the friend list to
 // FriendsManager; the gift requests and deletion confirmations to
-// GiftManager. The application installs them at launch.
+// GiftManager. The application installs them at launch, which also creates
+// FacebookManager so the saved reward flags are in UserData from then on.
 //
 // Frame-loop thread only.
 #pragma once

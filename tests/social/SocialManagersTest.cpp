@@ -401,6 +401,16 @@ TEST_F(SocialManagersTest, SharesInvitesAndGiftsEarnTheirRewardOnce) {
 	}
 }
 
+TEST_F(SocialManagersTest, TheSavedRewardFlagsAreReadWhenTheHooksGoIn) {
+	FacebookManager::purgeSharedFacebookManager();
+	SavedData::store().setBool("fbisivite", true);
+	UserData::isFBRewardReady[3] = false;
+	SocialHooks::install();
+	EXPECT_FALSE(UserData::isFBRewardReady[2]);
+	EXPECT_TRUE(UserData::isFBRewardReady[3]);
+	EXPECT_FALSE(UserData::isFBRewardReady[4]);
+}
+
 TEST_F(SocialManagersTest, SendGiftCountsTheFriendsAndDropsIdsThatAreNotValid) {
 	EXPECT_EQ(facebook()->sendGift("1,,2,../x,3", 1), 3);
 	const std::vector<RecordingHost::Call> sends = host.callsOf("FBsendGift");
