@@ -10,6 +10,7 @@
 #include "profile/UserData.h"
 #include "services/MusicHooks.h"
 #include "services/MusicManager.h"
+#include "services/SocialHooks.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 	// The engine draws no frame statistics, so there is nothing to switch off.
 
 	MusicManager::installHooks();
+	SocialHooks::install();
 	GameController::getInstance().initGameData();
 
 	const LaunchSteps& steps = launchSteps();

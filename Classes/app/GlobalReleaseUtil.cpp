@@ -10,6 +10,10 @@
 #include "profile/Props.h"
 #include "profile/TutorialManager.h"
 #include "profile/UserData.h"
+#include "services/FacebookManager.h"
+#include "services/FriendsManager.h"
+#include "services/FriendsRank.h"
+#include "services/GiftManager.h"
 
 namespace {
 
@@ -27,10 +31,10 @@ Slot g_slots[] = {
     {"TutorialManager", &TutorialManager::releaseInstance},
     {"ArchManager", &ArchManager::purgeSharedArchManager},
     {"UserData", &UserData::purgeSharedUserData},
-    {"FacebookManager", nullptr},
-    {"FriendsRank", nullptr},
-    {"GiftManager", nullptr},
-    {"FriendsManager", nullptr},
+    {"FacebookManager", &FacebookManager::purgeSharedFacebookManager},
+    {"FriendsRank", &FriendsRank::purgeSharedFriendsRank},
+    {"GiftManager", &GiftManager::purgeSharedGiftManager},
+    {"FriendsManager", &FriendsManager::purgeSharedFriendsManager},
     {"Payment", nullptr},
     {"BuyCoinsDialog", nullptr},
     {"BuyGemsDialog", nullptr},

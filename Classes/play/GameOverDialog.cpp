@@ -20,7 +20,8 @@
 #include "profile/DataManager.h"
 #include "profile/UserData.h"
 #include "services/DataAnalysis.h"
-#include "services/FriendsRanking.h"
+#include "services/FacebookManager.h"
+#include "services/FriendsRank.h"
 #include "services/Host.h"
 #include "services/MusicManager.h"
 #include "sprite/Scale9Sprite.h"
@@ -323,13 +324,15 @@ void GameOverDialog::setButtonsEnabled(bool enabled) {
 }
 
 void GameOverDialog::dealRank() {
-	static const std::vector<FriendsRankEntry> kNoRanking;
+	static const std::vector<FriendsRankItem> kNoRanking;
 	static const std::string kNoId;
 	const GameController& game = GameController::getInstance();
-	const FriendsRanking* ranking = FriendsRanking::get();
-	const RankLine line =
-	    RankLine::count(game.getScore(), game.getBestScore(), ranking ? ranking->getRankEntries() : kNoRanking,
-	                    ranking ? ranking->getOwnId() : kNoId);
+	// Read only: a play without the social managers has no ranking.
+	const std::vector<FriendsRankItem>& ranking =
+	    FriendsRank::hasSharedFriendsRank() ? FriendsRank::sharedFriendsRank()->getRankItems() : kNoRanking;
+	const std::string& ownId =
+	    FacebookManager::hasSharedFacebookManager() ? FacebookManager::sharedFacebookManager()->getOwnId() : kNoId;
+	const RankLine line = RankLine::count(game.getScore(), game.getBestScore(), ranking, ownId);
 
 	m_rankLine1->setPosition(kRankLine1Place);
 	m_rankLine2->setPosition(kRankLine2Place);

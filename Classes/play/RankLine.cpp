@@ -12,7 +12,7 @@ RankLine record(int target, int score) {
 
 }  // namespace
 
-RankLine RankLine::count(int score, int bestScore, const std::vector<FriendsRankEntry>& ranking,
+RankLine RankLine::count(int score, int bestScore, const std::vector<FriendsRankItem>& ranking,
                          const std::string& ownId) {
 	if (ranking.empty()) return record(bestScore, score);
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "services/FriendsRanking.h"
+#include "services/FriendsRank.h"
 
 struct RankLine {
 	enum class Kind { None, Record, Pass };
@@ -28,6 +28,6 @@ struct RankLine {
 	int rank = 0;      // the friend's 1-based rank (pass case)
 	std::string name;  // the friend's name (pass case)
 
-	static RankLine count(int score, int bestScore, const std::vector<FriendsRankEntry>& ranking,
+	static RankLine count(int score, int bestScore, const std::vector<FriendsRankItem>& ranking,
 	                      const std::string& ownId);
 };

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
-#include "armature/JsonValue.h"
+#include <cjson/cJSON.h>
 
 namespace mv {
 
@@ -22,47 +23,48 @@ public:
 		return false;
 	}
 
-	const JsonValue* field(const JsonValue& object, const char* key, const std::string& where) {
+	const cJSON* field(const cJSON* object, const char* key, const std::string& where) {
 		if (!ok()) return nullptr;
-		const JsonValue* v = object.find(key);
+		const cJSON* v = cJSON_GetObjectItemCaseSensitive(object, key);
 		if (!v) fail(where + "." + key, "missing");
 		return v;
 	}
 
-	bool number(const JsonValue& object, const char* key, const std::string& where, float& out) {
-		const JsonValue* v = field(object, key, where);
+	bool number(const cJSON* object, const char* key, const std::string& where, float& out) {
+		const cJSON* v = field(object, key, where);
 		if (!v) return false;
-		if (!v->isNumber()) return fail(where + "." + key, "not a number");
-		const double d = v->asNumber();
+		if (!cJSON_IsNumber(v)) return fail(where + "." + key, "not a number");
+		const double d = v->valuedouble;
 		if (!std::isfinite(d) || std::fabs(d) > 1e7) return fail(where + "." + key, "out of range");
 		out = static_cast<float>(d);
 		return true;
 	}
 
-	bool text(const JsonValue& object, const char* key, const std::string& where, std::string& out) {
-		const JsonValue* v = field(object, key, where);
+	bool text(const cJSON* object, const char* key, const std::string& where, std::string& out) {
+		const cJSON* v = field(object, key, where);
 		if (!v) return false;
-		if (!v->isString()) return fail(where + "." + key, "not a string");
-		out = v->asString();
+		if (!cJSON_IsString(v) || !v->valuestring) return fail(where + "." + key, "not a string");
+		out = v->valuestring;
 		return true;
 	}
 
-	bool flag(const JsonValue& object, const char* key, const std::string& where, bool& out) {
-		const JsonValue* v = field(object, key, where);
+	bool flag(const cJSON* object, const char* key, const std::string& where, bool& out) {
+		const cJSON* v = field(object, key, where);
 		if (!v) return false;
-		if (!v->isBool()) return fail(where + "." + key, "not true or false");
-		out = v->asBool();
+		if (!cJSON_IsBool(v)) return fail(where + "." + key, "not true or false");
+		out = cJSON_IsTrue(v);
 		return true;
 	}
 
-	const JsonValue::Array* list(const JsonValue& object, const char* key, const std::string& where) {
-		const JsonValue* v = field(object, key, where);
-		if (!v) return nullptr;
-		if (!v->isArray()) {
-			fail(where + "." + key, "not a list");
-			return nullptr;
-		}
-		return &v->items();
+	// The items of an array member, in order.
+	bool list(const cJSON* object, const char* key, const std::string& where, std::vector<const cJSON*>& out) {
+		out.clear();
+		const cJSON* v = field(object, key, where);
+		if (!v) return false;
+		if (!cJSON_IsArray(v)) return fail(where + "." + key, "not a list");
+		const cJSON* item = nullptr;
+		cJSON_ArrayForEach(item, v) out.push_back(item);
+		return true;
 	}
 
 private:
@@ -85,14 +87,14 @@ int frameIndex(ArmatureData& data, const std::string& frame) {
 	return static_cast<int>(data.frames.size() - 1);
 }
 
-bool readBones(const JsonValue& root, ArmatureData& data, FieldReader& r) {
-	const JsonValue::Array* bones = r.list(root, "bones", "armature");
-	if (!bones) return false;
-	if (bones->empty()) return r.fail("bones", "empty");
-	for (size_t i = 0; i < bones->size(); ++i) {
-		const JsonValue& b = (*bones)[i];
+bool readBones(const cJSON* root, ArmatureData& data, FieldReader& r) {
+	std::vector<const cJSON*> bones;
+	if (!r.list(root, "bones", "armature", bones)) return false;
+	if (bones.empty()) return r.fail("bones", "empty");
+	for (size_t i = 0; i < bones.size(); ++i) {
+		const cJSON* b = bones[i];
 		const std::string where = at("bones", i);
-		if (!b.isObject()) return r.fail(where, "not an object");
+		if (!cJSON_IsObject(b)) return r.fail(where, "not an object");
 		ArmatureBone bone;
 		std::string parent;
 		if (!r.text(b, "name", where, bone.name) || !r.text(b, "parent", where, parent) ||
@@ -110,13 +112,13 @@ bool readBones(const JsonValue& root, ArmatureData& data, FieldReader& r) {
 	return true;
 }
 
-bool readSlots(const JsonValue& root, ArmatureData& data, FieldReader& r) {
-	const JsonValue::Array* slots = r.list(root, "slots", "armature");
-	if (!slots) return false;
-	for (size_t i = 0; i < slots->size(); ++i) {
-		const JsonValue& s = (*slots)[i];
+bool readSlots(const cJSON* root, ArmatureData& data, FieldReader& r) {
+	std::vector<const cJSON*> slots;
+	if (!r.list(root, "slots", "armature", slots)) return false;
+	for (size_t i = 0; i < slots.size(); ++i) {
+		const cJSON* s = slots[i];
 		const std::string where = at("slots", i);
-		if (!s.isObject()) return r.fail(where, "not an object");
+		if (!cJSON_IsObject(s)) return r.fail(where, "not an object");
 		ArmatureSlot slot;
 		std::string bone, frame;
 		if (!r.text(s, "name", where, slot.name) || !r.text(s, "bone", where, bone) ||
@@ -131,15 +133,15 @@ bool readSlots(const JsonValue& root, ArmatureData& data, FieldReader& r) {
 	return true;
 }
 
-bool readKeys(const JsonValue& track, const std::string& where, float duration, ArmatureData& data, ArmatureTrack& out,
+bool readKeys(const cJSON* track, const std::string& where, float duration, ArmatureData& data, ArmatureTrack& out,
               FieldReader& r) {
-	const JsonValue::Array* keys = r.list(track, "keys", where);
-	if (!keys) return false;
-	if (keys->empty()) return r.fail(where + ".keys", "empty");
-	for (size_t i = 0; i < keys->size(); ++i) {
-		const JsonValue& k = (*keys)[i];
+	std::vector<const cJSON*> keys;
+	if (!r.list(track, "keys", where, keys)) return false;
+	if (keys.empty()) return r.fail(where + ".keys", "empty");
+	for (size_t i = 0; i < keys.size(); ++i) {
+		const cJSON* k = keys[i];
 		const std::string kw = at(where + ".keys", i);
-		if (!k.isObject()) return r.fail(kw, "not an object");
+		if (!cJSON_IsObject(k)) return r.fail(kw, "not an object");
 		ArmatureKey key;
 		std::string frame;
 		if (!r.number(k, "time", kw, key.time) || !r.number(k, "x", kw, key.x) || !r.number(k, "y", kw, key.y) ||
@@ -156,13 +158,13 @@ bool readKeys(const JsonValue& track, const std::string& where, float duration, 
 	return true;
 }
 
-bool readMovements(const JsonValue& root, ArmatureData& data, FieldReader& r) {
-	const JsonValue::Array* movements = r.list(root, "movements", "armature");
-	if (!movements) return false;
-	for (size_t i = 0; i < movements->size(); ++i) {
-		const JsonValue& m = (*movements)[i];
+bool readMovements(const cJSON* root, ArmatureData& data, FieldReader& r) {
+	std::vector<const cJSON*> movements;
+	if (!r.list(root, "movements", "armature", movements)) return false;
+	for (size_t i = 0; i < movements.size(); ++i) {
+		const cJSON* m = movements[i];
 		const std::string where = at("movements", i);
-		if (!m.isObject()) return r.fail(where, "not an object");
+		if (!cJSON_IsObject(m)) return r.fail(where, "not an object");
 		ArmatureMovement movement;
 		if (!r.text(m, "name", where, movement.name) || !r.number(m, "duration", where, movement.duration) ||
 		    !r.flag(m, "loop", where, movement.loop))
@@ -170,12 +172,12 @@ bool readMovements(const JsonValue& root, ArmatureData& data, FieldReader& r) {
 		if (movement.name.empty()) return r.fail(where + ".name", "empty");
 		if (data.findMovement(movement.name) >= 0) return r.fail(where + ".name", "repeated");
 		if (movement.duration <= 0.0f) return r.fail(where + ".duration", "not above 0");
-		const JsonValue::Array* tracks = r.list(m, "tracks", where);
-		if (!tracks) return false;
-		for (size_t t = 0; t < tracks->size(); ++t) {
-			const JsonValue& tr = (*tracks)[t];
+		std::vector<const cJSON*> tracks;
+		if (!r.list(m, "tracks", where, tracks)) return false;
+		for (size_t t = 0; t < tracks.size(); ++t) {
+			const cJSON* tr = tracks[t];
 			const std::string tw = at(where + ".tracks", t);
-			if (!tr.isObject()) return r.fail(tw, "not an object");
+			if (!cJSON_IsObject(tr)) return r.fail(tw, "not an object");
 			std::string bone;
 			if (!r.text(tr, "bone", tw, bone)) return false;
 			ArmatureTrack track;
@@ -192,14 +194,38 @@ bool readMovements(const JsonValue& root, ArmatureData& data, FieldReader& r) {
 	return true;
 }
 
+struct JsonDeleter {
+	void operator()(cJSON* json) const { cJSON_Delete(json); }
+};
+
+// One JSON value with nothing but white space after it.
+std::unique_ptr<cJSON, JsonDeleter> parseJson(std::string_view text, std::string& error) {
+	const char* end = nullptr;
+	std::unique_ptr<cJSON, JsonDeleter> root(cJSON_ParseWithLengthOpts(text.data(), text.size(), &end, false));
+	const size_t offset = end ? static_cast<size_t>(end - text.data()) : 0;
+	if (!root) {
+		error = "not JSON at byte " + std::to_string(offset);
+		return nullptr;
+	}
+	for (size_t i = offset; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+			error = "text after the value at byte " + std::to_string(i);
+			return nullptr;
+		}
+	}
+	return root;
+}
+
 }  // namespace
 
 std::shared_ptr<const ArmatureData> ArmatureData::parse(std::string_view text, std::string& error) {
 	error.clear();
-	JsonValue root;
-	if (!JsonValue::parse(text, root, error)) return nullptr;
+	const auto doc = parseJson(text, error);
+	if (!doc) return nullptr;
+	const cJSON* root = doc.get();
 	FieldReader r(error);
-	if (!root.isObject()) {
+	if (!cJSON_IsObject(root)) {
 		r.fail("armature", "not an object");
 		return nullptr;
 	}

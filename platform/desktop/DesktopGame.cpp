@@ -12,6 +12,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/DesktopSocial.h"
 #include "desktop/ToastOverlay.h"
 #include "director/Director.h"
 #include "renderer/GL.h"
@@ -102,6 +103,13 @@ int DesktopGame::run(const DesktopOptions& o) {
 		             seed, o.width, o.height);
 	}
 
+	std::unique_ptr<DesktopSocial> social;
+	if (!o.social.empty()) {
+		std::string error;
+		social = DesktopSocial::load(o.social, (std::filesystem::path(o.dataDir) / "social-cache").string(), error);
+		if (!social) return fail(error);
+	}
+
 	Renderer renderer;
 	if (!renderer.init()) return fail("the window's OpenGL ES context cannot run the renderer's shaders");
 
@@ -119,6 +127,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	DesktopHost host(o.dataDir);
 	host.setStoreMode(o.store);
 	host.setToastHandler([&toasts](const std::string& message) { toasts->show(message); });
+	host.setSocial(social.get());
 	Host* previousHost = Host::install(&host);
 
 	RuntimeSettings settings;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Clock.h"
+#include "desktop/DesktopSocial.h"
 #include "base/Log.h"
 #include "services/HostEntryPoints.h"
 
@@ -25,6 +26,7 @@ std::optional<DesktopHost::StoreMode> DesktopHost::storeModeNamed(const std::str
 }
 
 void DesktopHost::update() {
+	if (m_social) m_social->update();
 	if (m_purchases.empty()) return;
 	const double now = Clock::current().monotonicSeconds();
 	// Due ones leave the list first: an answer may start another checkout.
@@ -125,6 +127,7 @@ void DesktopHost::analyticalData(const std::string& event, const std::string& js
 
 void DesktopHost::FBlogin() {
 	Log::info("host", "FBlogin");
+	if (m_social) m_social->login();
 }
 
 void DesktopHost::FBneedPublish() {
@@ -137,42 +140,52 @@ void DesktopHost::FBneedNetWork() {
 
 void DesktopHost::FBgetAllRequests() {
 	Log::info("host", "FBgetAllRequests");
+	if (m_social) m_social->getAllRequests();
 }
 
 void DesktopHost::FBgetAllScore() {
 	Log::info("host", "FBgetAllScore");
+	if (m_social) m_social->getAllScore();
 }
 
 void DesktopHost::FBgetAllFriends() {
 	Log::info("host", "FBgetAllFriends");
+	if (m_social) m_social->getAllFriends();
 }
 
 void DesktopHost::FBshare() {
 	Log::info("host", "FBshare");
+	if (m_social) m_social->note("FBshare");
 }
 
 void DesktopHost::FBuploadScore(int bestScore) {
 	Log::info("host", "FBuploadScore %d", bestScore);
+	if (m_social) m_social->note("FBuploadScore " + std::to_string(bestScore));
 }
 
 void DesktopHost::FBdeleteRequest(const std::string& requestId) {
 	Log::info("host", "FBdeleteRequest %s", requestId.c_str());
+	if (m_social) m_social->deleteRequest(requestId);
 }
 
 void DesktopHost::FBshareBestScore(const std::string& text, int score) {
 	Log::info("host", "FBshareBestScore '%s' %d", text.c_str(), score);
+	if (m_social) m_social->note("FBshareBestScore " + std::to_string(score));
 }
 
 void DesktopHost::FBshareArch(const std::string& title, const std::string& text, int number) {
 	Log::info("host", "FBshareArch '%s' '%s' %d", title.c_str(), text.c_str(), number);
+	if (m_social) m_social->note("FBshareArch " + std::to_string(number));
 }
 
 void DesktopHost::FBinvite(int kind) {
 	Log::info("host", "FBinvite %d", kind);
+	if (m_social) m_social->note("FBinvite " + std::to_string(kind));
 }
 
 void DesktopHost::FBsendGift(const std::string& ids, int giftType) {
 	Log::info("host", "FBsendGift %s %d", ids.c_str(), giftType);
+	if (m_social) m_social->note("FBsendGift " + ids + " " + std::to_string(giftType));
 }
 
 // --- Store and offers ---

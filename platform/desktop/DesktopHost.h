@@ -32,6 +32,8 @@
 
 namespace mv {
 
+class DesktopSocial;
+
 class DesktopHost final : public Host {
 public:
 	// dataDir: where analytics.jsonl goes (created when needed); "" logs the
@@ -62,6 +64,13 @@ public:
 
 	// Answers the purchases whose delay has passed, oldest first. Between frames.
 	void update();
+
+	// --- Social stand-in ---
+
+	// Social requests also go to social (not owned; null: none, no network),
+	// whose answers update() sends.
+	void setSocial(DesktopSocial* social) { m_social = social; }
+	DesktopSocial* social() const { return m_social; }
 
 	// --- Toasts ---
 
@@ -121,6 +130,7 @@ private:
 	std::vector<Purchase> m_purchases;
 	std::vector<Purchase> m_dueNow;  // scratch of update()
 	std::function<void(const std::string&)> m_toast;
+	DesktopSocial* m_social = nullptr;
 };
 
 }  // namespace mv

@@ -18,6 +18,7 @@ const char* DesktopOptions::usage() {
 	       "  --touches FILE      also deliver the touches of a script, by frame number\n"
 	       "  --frames N          quit after N frames\n"
 	       "  --screenshot FILE   PNG of the last frame\n"
+	       "  --social FILE       a social network fixture (friends, scores, gifts); default none: no network\n"
 	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
 	       "Mouse: the finger. Esc: the back key.\n";
 }
@@ -84,6 +85,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 			out.touches = value;
 		} else if (flag == "--screenshot") {
 			out.screenshot = value;
+		} else if (flag == "--social") {
+			out.social = value;
 		} else if (flag == "--store") {
 			const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(value);
 			if (!mode) {

@@ -24,6 +24,7 @@ struct DesktopOptions {
 	std::string touches;           // touch script to play, as the headless runner does
 	int frames = 0;                // quit after N frames; 0 = play until the window closes
 	std::string screenshot;        // PNG of the last frame
+	std::string social;            // social fixture (DesktopSocial.h); "" : no network
 	DesktopHost::StoreMode store = DesktopHost::StoreMode::Succeed;
 	bool help = false;
 

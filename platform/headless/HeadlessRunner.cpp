@@ -112,6 +112,14 @@ int HeadlessRunner::run() {
 		~RestoreAudio() { AudioEngine::install(previous); }
 	} restoreAudio{previousAudio};
 
+	if (!o.social.empty()) {
+		std::string error;
+		if (!startSocial(o.social, (std::filesystem::path(dataDir) / "social-cache").string(), error)) return fail(error);
+	}
+	struct StopSocial {
+		~StopSocial() { stopSocial(); }
+	} stopSocialAtEnd;
+
 	bool launched = false;
 	std::unique_ptr<GameProbe> probe;
 	if (o.isGameScene()) {
@@ -153,6 +161,7 @@ int HeadlessRunner::run() {
 		const bool inPlayBefore = !probe || probe->isInPlay();
 		const uint64_t before = AllocationCounter::total();
 		m_touches.deliverUpTo(static_cast<uint64_t>(frame));
+		updateSocial();
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
 		if (probe) probe->afterFrame();

@@ -47,6 +47,14 @@ bool launchGame(int width, int height, int hero);
 // to the course as any visit does. False (logged) without a game scene.
 bool startSpecialVisit(int arena);
 void shutdownGame();
+// The desktop's social stand-in (DesktopSocial.h) as the host, from a
+// fixture file, pictures cached in cacheDir: before launchGame. False with
+// a reason in error when the fixture cannot be used or there is no game.
+bool startSocial(const std::string& fixture, const std::string& cacheDir, std::string& error);
+// Sends the stand-in's due answers; before each frame. Nothing without one.
+void updateSocial();
+// Puts the previous host back; after shutdownGame.
+void stopSocial();
 bool isGameLinked();
 // The game's probe for the runner (GameProbe.h); null without the game.
 std::unique_ptr<GameProbe> makeGameProbe(bool autoplay);

@@ -14,6 +14,15 @@ bool startSpecialVisit(int) {
 
 void shutdownGame() {}
 
+bool startSocial(const std::string&, const std::string&, std::string& error) {
+	error = "the game is not built yet: no social stand-in";
+	return false;
+}
+
+void updateSocial() {}
+
+void stopSocial() {}
+
 bool isGameLinked() {
 	return false;
 }

@@ -37,6 +37,7 @@ const char* RunnerOptions::usage() {
 	       "  --out DIR                folder for --screenshot-every\n"
 	       "  --report FILE            JSON report of the run\n"
 	       "  --touches FILE           replay a touch script: lines of FRAME KIND X Y\n"
+	       "  --social FILE            a social network fixture (friends, scores, gifts); default none: no network\n"
 	       "  --scene NAME             game (default), engine-check, or special-two, special-rotate or\n"
 	       "                           special-easy: the game with a special-stage visit in that arena\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
@@ -113,6 +114,8 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 			out.screenshotDir = value;
 		} else if (flag == "--report") {
 			out.report = value;
+		} else if (flag == "--social") {
+			out.social = value;
 		} else if (flag == "--touches") {
 			out.touches = value;
 		} else if (flag == "--contact-sheets") {

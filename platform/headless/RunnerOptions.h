@@ -20,6 +20,7 @@ struct RunnerOptions {
 	std::string screenshotDir;
 	std::string report;              // JSON report file
 	std::string touches;             // touch script to replay (script/TouchScript.h)
+	std::string social;              // social fixture (desktop/DesktopSocial.h); "" = no network
 	std::string scene = "game";      // "game", "engine-check" or a special arena (specialArena())
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game

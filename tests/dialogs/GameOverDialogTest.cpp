@@ -274,7 +274,7 @@ TEST_F(GameOverDialogTest, OpenDialogTakesEveryTouchButItsOwnButtons) {
 
 struct RankCase {
 	const char* what;
-	std::vector<FriendsRankEntry> friends;
+	std::vector<RankEntry> friends;
 	int score;
 	int best;
 	RankLine::Kind kind;
@@ -336,22 +336,21 @@ const std::vector<RankCase>& rankCases() {
 TEST(RankLineTest, PicksTheRecordTheFriendToPassOrNothing) {
 	for (const RankCase& c : rankCases()) {
 		SCOPED_TRACE(c.what);
-		const RankLine line = RankLine::count(c.score, c.best, c.friends, "me");
+		const RankLine line = RankLine::count(c.score, c.best, rankItems(c.friends), "me");
 		EXPECT_EQ(line.kind, c.kind);
 		EXPECT_EQ(line.gap, c.gap);
 		EXPECT_EQ(line.rank, c.rank);
 		EXPECT_EQ(line.name, c.name);
 	}
 	// Logged out: the own entry cannot be found.
-	EXPECT_EQ(RankLine::count(100, 0, {{"", "Nobody", 500}}, "").kind, RankLine::Kind::None);
+	EXPECT_EQ(RankLine::count(100, 0, rankItems({{"", "Nobody", 500}}), "").kind, RankLine::Kind::None);
 }
 
 TEST_F(GameOverDialogTest, RankLinesReadAsTheCaseSays) {
 	buildDialog();
 	for (const RankCase& c : rankCases()) {
 		SCOPED_TRACE(c.what);
-		FixtureRanking ranking(c.friends, "me");
-		FriendsRanking::install(c.friends.empty() ? nullptr : &ranking);
+		installRanking(c.friends, "me");
 		GameController::getInstance().setScore(c.score);
 		GameController::getInstance().setBestScore(c.best);
 		dialog->dealRank();

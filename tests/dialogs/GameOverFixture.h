@@ -14,7 +14,8 @@
 #include "play/FaceCS.h"
 #include "play/GameOverDialog.h"
 #include "play/MoveNodeFixture.h"
-#include "services/FriendsRanking.h"
+#include "services/FacebookManager.h"
+#include "services/FriendsRank.h"
 #include "sprite/SpriteFrameCache.h"
 
 namespace mv::test {
@@ -32,18 +33,38 @@ protected:
 	}
 };
 
-// A ranking given as a list.
-class FixtureRanking final : public FriendsRanking {
-public:
-	FixtureRanking(std::vector<FriendsRankEntry> entries, std::string ownId)
-	    : m_entries(std::move(entries)), m_ownId(std::move(ownId)) {}
-	const std::vector<FriendsRankEntry>& getRankEntries() const override { return m_entries; }
-	const std::string& getOwnId() const override { return m_ownId; }
-
-private:
-	std::vector<FriendsRankEntry> m_entries;
-	std::string m_ownId;
+// One friend of a ranking.
+struct RankEntry {
+	std::string id;
+	std::string name;
+	int score = 0;
 };
+
+inline std::vector<FriendsRankItem> rankItems(const std::vector<RankEntry>& entries) {
+	std::vector<FriendsRankItem> items;
+	for (const RankEntry& e : entries) {
+		FriendsRankItem item;
+		item.id = e.id;
+		item.name = e.name;
+		item.score = e.score;
+		items.push_back(item);
+	}
+	return items;
+}
+
+// Hands the ranking to FriendsRank as the host would, with the player logged
+// in as ownId.
+inline void installRanking(const std::vector<RankEntry>& entries, const std::string& ownId) {
+	FacebookManager::sharedFacebookManager()->loginCallBack(ownId);
+	std::string json = "[";
+	for (const RankEntry& e : entries) {
+		if (json.size() > 1) json += ",";
+		json += "{\"score\":" + std::to_string(e.score) + ",\"user\":{\"id\":\"" + e.id + "\",\"name\":\"" + e.name +
+		        "\"}}";
+	}
+	json += "]";
+	ASSERT_TRUE(FriendsRank::sharedFriendsRank()->resetWithJsonString(json));
+}
 
 class GameOverFixture : public MoveNodeFixture {
 protected:
@@ -56,7 +77,8 @@ protected:
 	}
 
 	void TearDown() override {
-		FriendsRanking::install(nullptr);
+		FriendsRank::purgeSharedFriendsRank();
+		FacebookManager::purgeSharedFacebookManager();
 		AudioEngine::install(m_previousAudio);
 		MoveNodeFixture::TearDown();
 	}

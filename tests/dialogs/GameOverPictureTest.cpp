@@ -69,8 +69,7 @@ private:
 };
 
 TEST_F(GameOverPictureTest, SaveOfferWithTheRankLine) {
-	FixtureRanking ranking({{"a", "Ann", 5000}, {"b", "Bob", 3000}, {"me", "Me", 2000}}, "me");
-	FriendsRanking::install(&ranking);
+	installRanking({{"a", "Ann", 5000}, {"b", "Bob", 3000}, {"me", "Me", 2000}}, "me");
 	Bank::getInstance().setGems(86);
 	buildDialog();
 	// After the scene's set-up, which starts the play from 0.
