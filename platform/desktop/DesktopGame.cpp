@@ -11,6 +11,7 @@
 #include "audio/SdlAudioEngine.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "cli/AssetRoot.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/ToastOverlay.h"
 #include "director/Director.h"
@@ -21,10 +22,6 @@
 #include "runtime/GameRuntime.h"
 #include "script/TouchScript.h"
 #include "window/SdlWindow.h"
-
-#ifndef MV_DEFAULT_ASSETS
-#define MV_DEFAULT_ASSETS ""
-#endif
 
 namespace mv {
 
@@ -66,6 +63,11 @@ struct FileCloser {
 }  // namespace
 
 int DesktopGame::run(const DesktopOptions& o) {
+	// A missing asset root would be a blank game.
+	const std::string assets = AssetRoot::resolve(o.assets);
+	std::string why;
+	if (!AssetRoot::check(assets, why)) return fail(why);
+
 	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault", o.width, o.height);
 	if (!window) {
 		std::fprintf(stderr,
@@ -119,7 +121,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	Host* previousHost = Host::install(&host);
 
 	RuntimeSettings settings;
-	settings.assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
+	settings.assetRoot = assets;
 	settings.dataDir = o.dataDir;
 	settings.seed = seed;
 	// A recorded play steps like the headless runner, so its replay is the same play.

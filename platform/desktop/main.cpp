@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopOptions.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
 	}
 	if (options.help) {
 		std::fputs(mv::DesktopOptions::usage(), stdout);
+		return 0;
+	}
+	if (options.version) {
+		std::fputs(mv::CommandLine::versionText("moonvault").c_str(), stdout);
 		return 0;
 	}
 	return mv::DesktopGame::run(options);
