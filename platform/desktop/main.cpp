@@ -6,6 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "desktop/DesktopGame.h"
+#include "desktop/DesktopLog.h"
 #include "desktop/DesktopOptions.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,7 @@ int main(int argc, char** argv) {
 		std::fputs(mv::CommandLine::versionText("moonvault").c_str(), stdout);
 		return 0;
 	}
+	const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+	const mv::DesktopLog log(mv::DesktopLog::defaultFolder(environment));
 	return mv::DesktopGame::run(options);
 }
