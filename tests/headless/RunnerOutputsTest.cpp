@@ -14,6 +14,7 @@
 
 #include "gl/HeadlessGlContext.h"
 #include "headless/HeadlessRunner.h"
+#include "renderer/Image.h"
 #include "script/TouchScript.h"
 #include "support/TempDir.h"
 
@@ -161,6 +162,34 @@ TEST(RunnerOutputsTest, OnAFullDiskNoOutputIsLeftHalfWrittenAndTheRunFails) {
 		// Neither the output nor a temporary beside it.
 		EXPECT_EQ(namesIn(out), std::vector<std::string>()) << c.name;
 	}
+}
+
+TEST(RunnerOutputsTest, OnAFullDiskNoContactSheetIsLeftHalfWritten) {
+	test::TempDir dir;
+	Image texture;
+	texture.width = 64;
+	texture.height = 64;
+	texture.rgba.assign(64 * 64 * 4, 200);
+	fs::create_directories(dir.file("assets"));
+	ASSERT_TRUE(texture.writePng(dir.file("assets/ui.png")));
+	dir.write("assets/ui.plist",
+	          "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
+	          "<string>{{0,0},{64,64}}</string></dict></dict><key>metadata</key><dict><key>textureFileName</key>"
+	          "<string>ui.png</string></dict></dict></plist>");
+	RunnerOptions o;
+	o.assets = dir.file("assets");
+	o.contactSheetDir = dir.file("sheets");
+	int status = 0;
+	std::string err;
+	{
+		StderrPipe capture;
+		FullDisk full(64);
+		status = HeadlessRunner(o).run();
+		err = capture.take();
+	}
+	EXPECT_EQ(status, 1) << err;
+	EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+	EXPECT_EQ(namesIn(o.contactSheetDir), std::vector<std::string>());
 }
 
 TEST(RunnerOutputsTest, AnOutputReplacesAnOldFileWhole) {
