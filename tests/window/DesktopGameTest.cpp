@@ -66,6 +66,22 @@ bool hasDisplay() {
 	return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// No window at all for a game without its pictures: a clear error instead.
+TEST(DesktopGameTest, AMissingOrEmptyAssetRootIsAnErrorNotABlankGame) {
+	test::TempDir dir;
+	std::filesystem::create_directories(dir.file("empty"));
+	for (const std::string& assets : {dir.file("nowhere"), dir.file("empty")}) {
+		DesktopOptions o;
+		o.assets = assets;
+		o.dataDir = dir.file("data");
+		o.frames = 1;
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(DesktopGame::run(o), 1) << assets;
+		const std::string err = testing::internal::GetCapturedStderr();
+		EXPECT_NE(err.find("asset folder"), std::string::npos) << err;
+	}
+}
+
 // A window far wider than 16:9 shows the picture at 16:9 between black bars.
 TEST(DesktopGameTest, AVeryWideWindowIsLetterboxed) {
 	if (!hasDisplay()) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
