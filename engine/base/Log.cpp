@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,16 +15,58 @@ Log::Sink& sinkSlot() {
 
 Log::BackEnd g_backEnd = nullptr;
 
-const char* levelName(LogLevel level) {
+// The filter as read from MOONVAULT_LOG on first use.
+std::atomic<int>& minimumSlot() {
+	static std::atomic<int> minimum = [] {
+		const char* named = std::getenv("MOONVAULT_LOG");
+		if (named == nullptr || *named == '\0') return static_cast<int>(LogLevel::Info);
+		const std::optional<LogLevel> level = Log::levelNamed(named);
+		if (!level) {
+			std::fprintf(stderr, "[log] warning: MOONVAULT_LOG '%s' is not debug, info, warn or error; using info\n",
+			             Log::printable(named).c_str());
+			return static_cast<int>(LogLevel::Info);
+		}
+		return static_cast<int>(*level);
+	}();
+	return minimum;
+}
+
+}  // namespace
+
+const char* Log::levelName(LogLevel level) {
 	switch (level) {
+		case LogLevel::Debug: return "debug";
 		case LogLevel::Info: return "info";
 		case LogLevel::Warning: return "warning";
+		case LogLevel::Error: return "error";
 		case LogLevel::Fatal: return "fatal";
 	}
 	return "?";
 }
 
-}  // namespace
+void Log::writeLine(std::FILE* file, LogLevel level, const char* module, const char* text) {
+	std::fprintf(file, "[%s] %s: %s\n", module, levelName(level), text);
+}
+
+LogLevel Log::setMinimumLevel(LogLevel level) {
+	return static_cast<LogLevel>(minimumSlot().exchange(static_cast<int>(level)));
+}
+
+LogLevel Log::minimumLevel() {
+	return static_cast<LogLevel>(minimumSlot().load(std::memory_order_relaxed));
+}
+
+std::optional<LogLevel> Log::levelNamed(std::string_view name) {
+	if (name == "debug") return LogLevel::Debug;
+	if (name == "info") return LogLevel::Info;
+	if (name == "warn" || name == "warning") return LogLevel::Warning;
+	if (name == "error") return LogLevel::Error;
+	return std::nullopt;
+}
+
+bool Log::passes(LogLevel level) {
+	return level == LogLevel::Fatal || static_cast<int>(level) >= minimumSlot().load(std::memory_order_relaxed);
+}
 
 std::string Log::printable(std::string_view text, size_t maxLength) {
 	std::string out;
@@ -53,6 +96,7 @@ void Log::setBackEnd(BackEnd backEnd) {
 }
 
 void Log::emit(LogLevel level, const char* module, const char* fmt, va_list args) {
+	if (!passes(level)) return;
 	char text[1024];
 	std::vsnprintf(text, sizeof(text), fmt, args);
 	const Sink& sink = sinkSlot();
@@ -61,8 +105,15 @@ void Log::emit(LogLevel level, const char* module, const char* fmt, va_list args
 	} else if (g_backEnd) {
 		g_backEnd(level, module, text);
 	} else {
-		std::fprintf(stderr, "[%s] %s: %s\n", module, levelName(level), text);
+		writeLine(stderr, level, module, text);
 	}
+}
+
+void Log::debug(const char* module, const char* fmt, ...) {
+	va_list args;
+	va_start(args, fmt);
+	emit(LogLevel::Debug, module, fmt, args);
+	va_end(args);
 }
 
 void Log::info(const char* module, const char* fmt, ...) {
@@ -76,6 +127,13 @@ void Log::warn(const char* module, const char* fmt, ...) {
 	va_list args;
 	va_start(args, fmt);
 	emit(LogLevel::Warning, module, fmt, args);
+	va_end(args);
+}
+
+void Log::error(const char* module, const char* fmt, ...) {
+	va_list args;
+	va_start(args, fmt);
+	emit(LogLevel::Error, module, fmt, args);
 	va_end(args);
 }
 

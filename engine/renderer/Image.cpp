@@ -5,6 +5,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "assets/OutputFile.h"
+
 namespace mv {
 
 bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why) {
@@ -27,9 +29,27 @@ bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& w
 	return true;
 }
 
-bool Image::writePng(const std::string& path) const {
+bool Image::encodePng(std::vector<uint8_t>& out) const {
+	out.clear();
 	if (empty()) return false;
-	return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+	const auto append = [](void* context, void* data, int size) {
+		auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+		const auto* first = static_cast<const uint8_t*>(data);
+		bytes->insert(bytes->end(), first, first + size);
+	};
+	return stbi_write_png_to_func(append, &out, width, height, 4, rgba.data(), width * 4) != 0 && !out.empty();
+}
+
+bool Image::writePng(const std::string& path, std::string* why) const {
+	std::vector<uint8_t> bytes;
+	std::string reason;
+	if (!encodePng(bytes)) {
+		reason = "cannot encode a PNG of an empty image for '" + path + "'";
+	} else if (OutputFile::write(path, bytes.data(), bytes.size(), reason)) {
+		return true;
+	}
+	if (why != nullptr) *why = reason;
+	return false;
 }
 
 }  // namespace mv

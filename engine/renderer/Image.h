@@ -19,8 +19,11 @@ struct Image {
 	// anything else or a damaged file; `why` says what went wrong.
 	static bool decode(const uint8_t* bytes, size_t size, Image& out, std::string& why);
 
-	// Writes the image as a PNG file. Returns false when the file cannot be written.
-	bool writePng(const std::string& path) const;
+	// The image as PNG bytes into out; false for an empty image.
+	bool encodePng(std::vector<uint8_t>& out) const;
+	// Writes the image as a PNG file, whole or not at all (OutputFile.h).
+	// False when it cannot be written in full, with the reason in why if given.
+	bool writePng(const std::string& path, std::string* why = nullptr) const;
 };
 
 }  // namespace mv

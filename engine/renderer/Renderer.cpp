@@ -165,7 +165,7 @@ void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {
 
 	if (m_dryRun) return;
 	const DriverCall call(m_driverHooks);
-	glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+	glViewport(m_originX, m_originY, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 	glDisable(GL_SCISSOR_TEST);
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);
@@ -303,7 +303,7 @@ void Renderer::applyScissor() {
 	const GLint x1 = static_cast<GLint>(std::lround(r.maxX() * sx));
 	const GLint y1 = static_cast<GLint>(std::lround(r.maxY() * sy));
 	glEnable(GL_SCISSOR_TEST);
-	glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+	glScissor(m_originX + x0, m_originY + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 }  // namespace mv

@@ -57,8 +57,14 @@ public:
 	// --- Frame ---
 
 	// Starts a frame on a surface of `pixels`, showing `design` points, and
-	// clears it to `clear`.
+	// clears it to `clear` (the whole framebuffer, bars of a letterbox too).
 	void beginFrame(Size pixels, Size design, Color4B clear = Color4B{0, 0, 0, 255});
+	// Where the surface's bottom-left corner lies in the framebuffer, in
+	// pixels (a letterboxed window); scissors follow. Default (0, 0).
+	void setViewportOrigin(int x, int y) {
+		m_originX = x;
+		m_originY = y;
+	}
 	// Draws what is still batched. Stats hold the whole frame after this.
 	void endFrame();
 	const FrameStats& getStats() const { return m_stats; }
@@ -128,6 +134,8 @@ private:
 
 	std::vector<Rect> m_scissors;
 	Size m_pixels;
+	int m_originX = 0;  // setViewportOrigin
+	int m_originY = 0;
 	Size m_design;
 	FrameStats m_stats;
 };

@@ -10,10 +10,14 @@ namespace {
 
 int priorityOf(LogLevel level) {
 	switch (level) {
+		case LogLevel::Debug:
+			return ANDROID_LOG_DEBUG;
 		case LogLevel::Info:
 			return ANDROID_LOG_INFO;
 		case LogLevel::Warning:
 			return ANDROID_LOG_WARN;
+		case LogLevel::Error:
+			return ANDROID_LOG_ERROR;
 		case LogLevel::Fatal:
 			return ANDROID_LOG_FATAL;
 	}

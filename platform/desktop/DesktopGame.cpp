@@ -1,19 +1,25 @@
 #include "desktop/DesktopGame.h"
 
+#include <atomic>
 #include <chrono>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <thread>
 
+#include "assets/FileUtils.h"
 #include "audio/SdlAudioEngine.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "cli/AssetRoot.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopSocial.h"
+#include "desktop/PlayInterruption.h"
 #include "desktop/ToastOverlay.h"
+#include "desktop/WindowMemory.h"
 #include "director/Director.h"
 #include "renderer/GL.h"
 #include "renderer/Image.h"
@@ -22,10 +28,6 @@
 #include "runtime/GameRuntime.h"
 #include "script/TouchScript.h"
 #include "window/SdlWindow.h"
-
-#ifndef MV_DEFAULT_ASSETS
-#define MV_DEFAULT_ASSETS ""
-#endif
 
 namespace mv {
 
@@ -64,10 +66,63 @@ struct FileCloser {
 	void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Ctrl+C and SIGTERM end the play as closing the window does.
+std::atomic<bool> g_quitAsked{false};
+
+void askToQuit(int) {
+	g_quitAsked = true;
+}
+
+class QuitSignals {
+public:
+	QuitSignals() {
+		g_quitAsked = false;
+		struct sigaction action {};
+		action.sa_handler = askToQuit;
+		sigemptyset(&action.sa_mask);
+		sigaction(SIGINT, &action, &m_oldInt);
+		sigaction(SIGTERM, &action, &m_oldTerm);
+	}
+	~QuitSignals() {
+		sigaction(SIGINT, &m_oldInt, nullptr);
+		sigaction(SIGTERM, &m_oldTerm, nullptr);
+	}
+	QuitSignals(const QuitSignals&) = delete;
+	QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+	struct sigaction m_oldInt {};
+	struct sigaction m_oldTerm {};
+};
+
+// The program's icon from the asset root; a missing one leaves the system's.
+void showIcon(SdlWindow& window, const std::string& assets) {
+	std::vector<uint8_t> bytes;
+	Image icon;
+	std::string why;
+	if (!FileUtils::readFile(assets + "/icon/moonvault.png", bytes)) {
+		Log::warn("desktop", "no icon/moonvault.png in the assets; the window keeps the system's icon");
+	} else if (!Image::decode(bytes.data(), bytes.size(), icon, why)) {
+		Log::warn("desktop", "icon/moonvault.png does not decode (%s)", why.c_str());
+	} else {
+		window.setIcon(icon);
+	}
+}
+
 }  // namespace
 
 int DesktopGame::run(const DesktopOptions& o) {
-	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault", o.width, o.height);
+	// A missing asset root would be a blank game.
+	const std::string assets = AssetRoot::resolve(o.assets);
+	std::string why;
+	if (!AssetRoot::check(assets, why)) return fail(why);
+
+	const QuitSignals quitSignals;
+	WindowMemory::Size size{o.width, o.height};
+	if (!o.sizeGiven && !o.dataDir.empty()) {
+		if (const std::optional<WindowMemory::Size> kept = WindowMemory::recall(o.dataDir)) size = *kept;
+	}
+	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault", size.width, size.height);
 	if (!window) {
 		std::fprintf(stderr,
 		             "moonvault: there is no display to open the game's window on.\n"
@@ -82,6 +137,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	if (ec || !std::filesystem::is_directory(o.dataDir, ec)) {
 		return fail("cannot make the data folder '" + o.dataDir + "'");
 	}
+	showIcon(*window, assets);
 
 	// The seed is chosen here so that a recording can name it.
 	const uint64_t seed = o.seed ? *o.seed
@@ -100,7 +156,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 		std::fprintf(record.get(),
 		             "# moonvault touches; replay: moonvault-headless --seed %" PRIu64
 		             " --size %dx%d --data-dir <a copy of the data folder as it was> --touches FILE\n",
-		             seed, o.width, o.height);
+		             seed, window->viewport().width, window->viewport().height);
 	}
 
 	std::unique_ptr<DesktopSocial> social;
@@ -121,8 +177,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	AudioEngine* previousAudio = AudioEngine::install(sound.get());
 
 	// The toasts' label draws in the asset root's font.
-	const std::string assetRoot = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
-	Director::getInstance().getFileUtils().setAssetRoot(assetRoot);
+	Director::getInstance().getFileUtils().setAssetRoot(assets);
 	auto toasts = std::make_unique<ToastOverlay>();
 	DesktopHost host(o.dataDir);
 	host.setStoreMode(o.store);
@@ -131,7 +186,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	Host* previousHost = Host::install(&host);
 
 	RuntimeSettings settings;
-	settings.assetRoot = assetRoot;
+	settings.assetRoot = assets;
 	settings.dataDir = o.dataDir;
 	settings.seed = seed;
 	// A recorded play steps like the headless runner, so its replay is the same play.
@@ -139,10 +194,12 @@ int DesktopGame::run(const DesktopOptions& o) {
 	GameRuntime runtime;
 	Director& director = Director::getInstance();
 	int status = 0;
-	if (!runtime.start(settings, window->drawableWidth(), window->drawableHeight())) {
+	if (!runtime.start(settings, window->viewport().width, window->viewport().height)) {
 		status = fail("the game did not start (see the log above)");
 	} else {
 		director.setDrawCallback([&] {
+			const Viewport picture = window->viewport();
+			renderer.setViewportOrigin(picture.x, picture.y);
 			renderer.beginFrame(director.getFrameSize(), director.getWinSize());
 			director.drawScene(renderer);
 			toasts->draw(renderer, director.getWinSize());
@@ -158,7 +215,14 @@ int DesktopGame::run(const DesktopOptions& o) {
 		listener.backKey = [&] { runtime.keyDown(GameRuntime::kBackKey); };
 		listener.hidden = [&] { runtime.enterBackground(); };
 		listener.shown = [&] { runtime.enterForeground(); };
-		// The design area stays; exact fit stretches it over the new size.
+		// Turning to another window pauses a play, as a phone's interruption does.
+		listener.focusLost = [&] {
+			if (!runtime.isInBackground() && PlayInterruption::pauseRunningPlay()) {
+				Log::info("desktop", "the window lost the focus: the play is paused");
+			}
+		};
+		// The design area stays; exact fit stretches it over the new picture,
+		// which the window keeps inside the adapted aspects.
 		listener.resized = [&](int width, int height) {
 			if (width > 0 && height > 0) {
 				director.setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
@@ -171,7 +235,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 		const double period = 1.0 / (hz > 0 ? hz : 60);
 		double frameStart = Clock::current().monotonicSeconds();
 		for (;; ++frame) {
-			if (!window->pumpEvents(listener)) break;
+			if (!window->pumpEvents(listener) || g_quitAsked) break;
 			if (runtime.isInBackground()) {
 				// Minimised: no frames (nor frame numbers) pass until it is back.
 				--frame;
@@ -194,8 +258,12 @@ int DesktopGame::run(const DesktopOptions& o) {
 		}
 		director.setDrawCallback(nullptr);
 	}
+	if (g_quitAsked) Log::info("desktop", "asked to quit: saving and closing");
 
+	// Quitting saves as leaving for the background would, then ends the game.
+	runtime.enterBackground();
 	runtime.shutdown();
+	WindowMemory::keep(o.dataDir, {window->windowedWidth(), window->windowedHeight()});
 	toasts.reset();  // its texture goes while the context lives
 	Texture2D::setGLAvailable(false);
 	Host::install(previousHost);

@@ -9,10 +9,11 @@ using CommandLine::parseInt;
 using CommandLine::parseSize;
 
 const char* DesktopOptions::usage() {
-	return "usage: moonvault [options]\n"
+	return "usage: moonvault [options]   (--opt value or --opt=value)\n"
 	       "  --data-dir DIR      where saved data and analytics.jsonl live\n"
 	       "                      (default $XDG_DATA_HOME/moonvault, else ~/.local/share/moonvault)\n"
-	       "  --size WxH          window in pixels (default 1136x640)\n"
+	       "  --assets DIR        asset root (default: MOONVAULT_ASSETS, else the one beside the program)\n"
+	       "  --size WxH          window in pixels (default: the size it last had, else 1136x640)\n"
 	       "  --seed N            random seed (default: from the clock, logged)\n"
 	       "  --record FILE       write the play's touches as a script for moonvault-headless --touches\n"
 	       "  --touches FILE      also deliver the touches of a script, by frame number\n"
@@ -20,16 +21,19 @@ const char* DesktopOptions::usage() {
 	       "  --screenshot FILE   PNG of the last frame\n"
 	       "  --social FILE       a social network fixture (friends, scores, gifts); default none: no network\n"
 	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
-	       "Mouse: the finger. Esc: the back key.\n";
+	       "  --version           the program's version\n"
+	       "Mouse: the finger. Space or Enter: a tap at the centre. Esc: the back key.\n"
+	       "F11 or Alt+Enter: full screen.\n";
 }
 
 bool DesktopOptions::parse(const std::vector<std::string>& args, const std::function<const char*(const char*)>& lookup,
                            DesktopOptions& out, std::string& error) {
 	out = DesktopOptions();
-	// Data folder, asset root and seed from the environment, as on Android.
+	// Data folder and seed from the environment, as on Android; the asset
+	// root as named, so that a wrong one is an error rather than a blank game.
 	const RuntimeSettings settings = RuntimeSettings::parse(lookup);
 	out.dataDir = settings.dataDir;
-	out.assets = settings.assetRoot;
+	if (const char* assets = lookup("MOONVAULT_ASSETS")) out.assets = assets;
 	out.seed = settings.seed;
 	if (const char* store = lookup("MOONVAULT_STORE")) {
 		const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(store);
@@ -40,27 +44,25 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 		out.store = *mode;
 	}
 
-	for (size_t i = 0; i < args.size(); ++i) {
-		const std::string& flag = args[i];
-		if (flag == "--help" || flag == "-h") {
-			out.help = true;
-			continue;
-		}
-		if (flag.rfind("--", 0) != 0) {
-			error = "unexpected argument '" + flag + "'";
-			return false;
-		}
-		if (i + 1 >= args.size()) {
-			error = flag + " needs a value";
-			return false;
-		}
-		const std::string& value = args[++i];
+	static const CommandLine::OptionTable kTable = {
+	    {"--size", "--seed", "--frames", "--data-dir", "--assets", "--record", "--touches", "--screenshot", "--store"},
+	    {"--help", "--version"}};
+	std::vector<CommandLine::Option> options;
+	if (!CommandLine::split(args, kTable, options, error)) return false;
+	for (const CommandLine::Option& option : options) {
+		const std::string& flag = option.name;
+		const std::string& value = option.value;
 		long long n = 0;
-		if (flag == "--size") {
+		if (flag == "--help") {
+			out.help = true;
+		} else if (flag == "--version") {
+			out.version = true;
+		} else if (flag == "--size") {
 			if (!parseSize(value, out.width, out.height)) {
 				error = "--size needs WIDTHxHEIGHT with each side 16..8192, got '" + value + "'";
 				return false;
 			}
+			out.sizeGiven = true;
 		} else if (flag == "--seed") {
 			if (!parseInt(value, 0, INT64_MAX, n)) {
 				error = "--seed needs a whole number of at least 0, got '" + value + "'";
@@ -73,12 +75,12 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 				return false;
 			}
 			out.frames = static_cast<int>(n);
-		} else if (flag == "--data-dir") {
+		} else if (flag == "--data-dir" || flag == "--assets") {
 			if (value.empty()) {
-				error = "--data-dir needs a folder";
+				error = flag + " needs a folder";
 				return false;
 			}
-			out.dataDir = value;
+			(flag == "--data-dir" ? out.dataDir : out.assets) = value;
 		} else if (flag == "--record") {
 			out.record = value;
 		} else if (flag == "--touches") {
@@ -94,9 +96,6 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 				return false;
 			}
 			out.store = *mode;
-		} else {
-			error = "unknown flag '" + flag + "'";
-			return false;
 		}
 	}
 	return true;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "desktop/DesktopGame.h"
+#include "desktop/DesktopLog.h"
 #include "desktop/DesktopOptions.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +22,11 @@ int main(int argc, char** argv) {
 		std::fputs(mv::DesktopOptions::usage(), stdout);
 		return 0;
 	}
+	if (options.version) {
+		std::fputs(mv::CommandLine::versionText("moonvault").c_str(), stdout);
+		return 0;
+	}
+	const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+	const mv::DesktopLog log(mv::DesktopLog::defaultFolder(environment));
 	return mv::DesktopGame::run(options);
 }

@@ -68,7 +68,36 @@ bool chooseConfig(EGLDisplay display, EGLConfig& config) {
 	return false;
 }
 
+// The largest framebuffer side the current context's driver allows: its
+// renderbuffer, texture and viewport limits.
+int currentFramebufferLimit() {
+	GLint renderbuffer = 0;
+	glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+	GLint texture = 0;
+	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+	GLint viewport[2] = {0, 0};
+	glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+	int limit = std::min(renderbuffer, texture);
+	if (viewport[0] > 0 && viewport[1] > 0) limit = std::min({limit, viewport[0], viewport[1]});
+	return limit;
+}
+
 }  // namespace
+
+int HeadlessGlContext::driverMaxSide() {
+	static int cached = -1;
+	if (cached >= 0) return cached;
+	const EGLContext previous = eglGetCurrentContext();
+	const EGLDisplay previousDisplay = eglGetCurrentDisplay();
+	const EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW);
+	const EGLSurface previousRead = eglGetCurrentSurface(EGL_READ);
+	{
+		const std::unique_ptr<HeadlessGlContext> probe = create(16, 16);
+		cached = probe ? currentFramebufferLimit() : 0;
+	}
+	if (previous != EGL_NO_CONTEXT) eglMakeCurrent(previousDisplay, previousDraw, previousRead, previous);
+	return cached;
+}
 
 std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(int width, int height) {
 	if (width <= 0 || height <= 0) {
@@ -117,11 +146,7 @@ bool HeadlessGlContext::init(int width, int height) {
 }
 
 bool HeadlessGlContext::initFramebuffer() {
-	GLint maxSize = 0;
-	glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-	GLint maxTexture = 0;
-	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-	if (maxTexture < maxSize) maxSize = maxTexture;
+	const int maxSize = currentFramebufferLimit();
 	if (m_width > maxSize || m_height > maxSize) {
 		Log::warn("gl", "offscreen framebuffer of %d x %d refused: the driver allows %d x %d at most", m_width,
 		          m_height, maxSize, maxSize);

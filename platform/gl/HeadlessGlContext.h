@@ -25,6 +25,13 @@ public:
 	// or GL ES 2 is unavailable.
 	static std::unique_ptr<HeadlessGlContext> create(int width, int height);
 
+	// The largest framebuffer side (width or height) create() can make here,
+	// from the driver's renderbuffer, texture and viewport limits; 0 without
+	// offscreen GL. Asked of the driver once (through a small context of its
+	// own, after which the context current before is current again) and
+	// remembered for the process.
+	static int driverMaxSide();
+
 	// True when some GL context (this class's or the host's) is current on
 	// the calling thread.
 	static bool isAnyContextCurrent();

@@ -7,23 +7,22 @@
 #include <system_error>
 
 #include "alloc/AllocationCounter.h"
+#include "assets/OutputFile.h"
 #include "audio/CountingAudioEngine.h"
 #include "base/Random.h"
+#include "cli/AssetRoot.h"
 #include "director/Director.h"
 #include "gl/HeadlessGlContext.h"
 #include "headless/ContactSheet.h"
 #include "headless/EngineCheckScene.h"
 #include "headless/GameProbe.h"
 #include "headless/JsonWriter.h"
+#include "renderer/GL.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "sprite/SpriteFrameCache.h"
 #include "store/SavedData.h"
-
-#ifndef MV_DEFAULT_ASSETS
-#define MV_DEFAULT_ASSETS ""
-#endif
 
 namespace mv {
 
@@ -43,13 +42,48 @@ std::string makeTempDataDir() {
 	return made ? std::string(made) : std::string();
 }
 
-bool writeShot(HeadlessGlContext& context, const std::string& path) {
+// A bad argument that only the GL driver could judge.
+int refuse(const std::string& message) {
+	std::fprintf(stderr, "moonvault-headless: %s\n", message.c_str());
+	return HeadlessRunner::kBadArgument;
+}
+
+bool writeShot(HeadlessGlContext& context, const std::string& path, std::string& why) {
 	Image image;
 	image.width = context.width();
 	image.height = context.height();
 	context.readPixels(image.rgba);
-	return image.writePng(path);
+	return image.writePng(path, &why);
 }
+
+// The run's own temporary data folder goes when the run ends, however it ends.
+class TempDataDir {
+public:
+	explicit TempDataDir(bool keep) : m_keep(keep) {}
+	~TempDataDir() {
+		if (m_path.empty()) return;
+		if (m_keep) {
+			std::printf("moonvault-headless: the saved data is kept in %s\n", m_path.c_str());
+			return;
+		}
+		std::error_code ec;
+		std::filesystem::remove_all(m_path, ec);
+		if (ec)
+			std::fprintf(stderr, "moonvault-headless: cannot remove '%s': %s\n", m_path.c_str(), ec.message().c_str());
+	}
+	TempDataDir(const TempDataDir&) = delete;
+	TempDataDir& operator=(const TempDataDir&) = delete;
+
+	bool make() {
+		m_path = makeTempDataDir();
+		return !m_path.empty();
+	}
+	const std::string& path() const { return m_path; }
+
+private:
+	std::string m_path;
+	bool m_keep;
+};
 
 // The contact sheets instead of a run: no GL, no saved data.
 int writeContactSheets(const std::string& assets, const std::string& outDir) {
@@ -70,23 +104,32 @@ int writeContactSheets(const std::string& assets, const std::string& outDir) {
 
 int HeadlessRunner::run() {
 	const RunnerOptions& o = m_options;
-	if (!o.contactSheetDir.empty()) {
-		return writeContactSheets(o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets, o.contactSheetDir);
+	// The game and the contact sheets need an asset root; the engine check
+	// scene draws without one unless one is named.
+	const std::string assets = AssetRoot::resolve(o.assets);
+	std::string why;
+	if ((!o.contactSheetDir.empty() || o.isGameScene() || !o.assets.empty()) && !AssetRoot::check(assets, why)) {
+		return fail(why);
+	}
+	if (!o.contactSheetDir.empty()) return writeContactSheets(assets, o.contactSheetDir);
+
+	// What GL can allocate is known only to the driver.
+	const int maxSide = HeadlessGlContext::driverMaxSide();
+	if (maxSide > 0 && (o.width > maxSide || o.height > maxSide)) {
+		return refuse("--size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+		              " is beyond this GL driver's largest framebuffer, " + std::to_string(maxSide) + " pixels a side");
 	}
 
 	// Saved data first: launching the game reads it.
+	TempDataDir tempData(o.keepData);
 	std::string dataDir = o.dataDir;
 	if (dataDir.empty()) {
-		dataDir = makeTempDataDir();
-		if (dataDir.empty()) return fail("cannot make a temporary data folder");
+		if (!tempData.make()) return fail("cannot make a temporary data folder");
+		dataDir = tempData.path();
 	}
 	if (!SavedData::open(dataDir)) return fail("cannot use the data folder '" + dataDir + "'");
 
-	std::string assets = o.assets.empty() ? std::string(MV_DEFAULT_ASSETS) : o.assets;
 	std::error_code ec;
-	if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
-		return fail("no asset folder at '" + o.assets + "'");
-	}
 	if (!o.screenshotDir.empty()) {
 		std::filesystem::create_directories(o.screenshotDir, ec);
 		if (ec) return fail("cannot make the screenshot folder '" + o.screenshotDir + "'");
@@ -142,6 +185,20 @@ int HeadlessRunner::run() {
 		director.setDesignResolutionSize(Size(1136, 640), ResolutionPolicy::ExactFit);
 		director.runWithScene(EngineCheckScene::create());
 	}
+	// However the run ends from here, the engine is left as it was found.
+	struct EndScene {
+		Director& director;
+		bool game;
+		~EndScene() {
+			director.setDrawCallback(nullptr);
+			if (game) {
+				shutdownGame();
+			} else {
+				director.reset();
+			}
+			Texture2D::setGLAvailable(false);
+		}
+	} endScene{director, launched};
 
 	uint64_t drawCallSum = 0, quadSum = 0;
 	uint32_t drawCallMax = 0;
@@ -164,6 +221,9 @@ int HeadlessRunner::run() {
 		updateSocial();
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
 		director.mainLoop(static_cast<float>(o.dt));
+		// Nothing swaps an offscreen framebuffer: without a flush the driver
+		// keeps every frame's commands and their memory.
+		glFlush();
 		if (probe) probe->afterFrame();
 		const bool goOn = !m_observer || m_observer(frame);
 		const uint64_t made = AllocationCounter::total() - before;
@@ -175,14 +235,12 @@ int HeadlessRunner::run() {
 			char name[32];
 			std::snprintf(name, sizeof(name), "frame_%06d.png", frame);
 			const std::string path = (std::filesystem::path(o.screenshotDir) / name).string();
-			if (!writeShot(*context, path)) return fail("cannot write '" + path + "'");
+			if (!writeShot(*context, path, why)) return fail(why);
 		}
 		if (!goOn) break;
 	}
 
-	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot)) {
-		return fail("cannot write the screenshot '" + o.screenshot + "'");
-	}
+	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot, why)) return fail(why);
 	if (!o.report.empty()) {
 		JsonWriter report;
 		const double n = framesRun > 0 ? framesRun : 1;
@@ -200,18 +258,11 @@ int HeadlessRunner::run() {
 		if (probe) probe->addReport(report);
 		report.addRaw("sounds", audio.effectsJson());
 		report.addRaw("music", audio.tracksJson());
-		if (!report.writeFile(o.report)) return fail("cannot write the report '" + o.report + "'");
+		if (!OutputFile::write(o.report, report.str(), why)) return fail(why);
 	}
 
 	std::printf("moonvault-headless: %d frames, %.1f draw calls a frame\n", framesRun,
 	            static_cast<double>(drawCallSum) / (framesRun > 0 ? framesRun : 1));
-	director.setDrawCallback(nullptr);
-	if (launched) {
-		shutdownGame();
-	} else {
-		director.reset();
-	}
-	Texture2D::setGLAvailable(false);
 	return 0;
 }
 

@@ -18,10 +18,21 @@ public:
 	explicit HeadlessRunner(RunnerOptions options, TouchScript touches = TouchScript())
 	    : m_options(std::move(options)), m_touches(std::move(touches)) {}
 
+	// The exit status of a bad argument (as for one the command line refuses).
+	static constexpr int kBadArgument = 2;
+
 	// Runs the frames, or with contactSheetDir set writes the contact sheets
 	// (ContactSheet.h) and runs nothing. Returns the process exit status: 0 on
-	// success, 1 when the run could not start, an output could not be written
-	// or an atlas could not be drawn (a message on stderr says which).
+	// success; 1 when the run could not start (no asset root, or an empty
+	// one, for the game or the sheets), an output could not be written in
+	// full or an atlas could not be drawn; kBadArgument for a size beyond
+	// what the GL driver can allocate. A message on stderr says which.
+	//
+	// The asset root is options.assets, else the one beside the program
+	// (AssetRoot.h). Without options.dataDir the saved data lives in a fresh
+	// "moonvault-data-*" folder under the temporary directory, removed when
+	// the run ends unless options.keepData. Every output file is written
+	// whole or not at all (OutputFile.h). GL is flushed after every frame.
 	int run();
 
 	// Called after every frame with its number (from 1), before any

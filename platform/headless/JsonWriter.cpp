@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+
+#include "assets/OutputFile.h"
 
 namespace mv {
 
@@ -74,10 +75,8 @@ std::string JsonWriter::str() const {
 }
 
 bool JsonWriter::writeFile(const std::string& path) const {
-	std::ofstream file(path, std::ios::binary | std::ios::trunc);
-	if (!file) return false;
-	file << str();
-	return static_cast<bool>(file);
+	std::string why;
+	return OutputFile::write(path, str(), why);
 }
 
 }  // namespace mv

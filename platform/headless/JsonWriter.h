@@ -19,7 +19,7 @@ public:
 
 	// The object, pretty-printed one key per line.
 	std::string str() const;
-	// Writes str() to path; false when the file cannot be written.
+	// Writes str() to path, whole or not at all (OutputFile.h); false when it cannot be written.
 	bool writeFile(const std::string& path) const;
 
 	// s as a JSON string literal, quotes included.

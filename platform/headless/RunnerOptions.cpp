@@ -1,5 +1,6 @@
 #include "headless/RunnerOptions.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
@@ -25,13 +26,14 @@ int RunnerOptions::specialArena() const {
 }
 
 const char* RunnerOptions::usage() {
-	return "usage: moonvault-headless [options]\n"
+	return "usage: moonvault-headless [options]   (--opt value or --opt=value)\n"
 	       "  --size WxH               screen in pixels (default 1136x640)\n"
-	       "  --frames N               frames to run (default 600)\n"
-	       "  --dt S                   fixed frame step in seconds (default 1/60)\n"
+	       "  --frames N               frames to run, 1..10000000 (default 600)\n"
+	       "  --dt S                   fixed frame step in seconds, 0.0001..1 (default 1/60)\n"
 	       "  --seed N                 random seed (default 1)\n"
-	       "  --assets DIR             asset root (default: the build's assets)\n"
-	       "  --data-dir DIR           where saved data lives (default: a fresh temporary folder)\n"
+	       "  --assets DIR             asset root (default: MOONVAULT_ASSETS, else the one beside the program)\n"
+	       "  --data-dir DIR           where saved data lives (default: a fresh temporary folder, removed at exit)\n"
+	       "  --keep-data              keep that temporary folder (its name is printed)\n"
 	       "  --screenshot FILE        PNG of the last frame\n"
 	       "  --screenshot-every N     with --out DIR: a PNG every N frames\n"
 	       "  --out DIR                folder for --screenshot-every\n"
@@ -42,47 +44,51 @@ const char* RunnerOptions::usage() {
 	       "                           special-easy: the game with a special-stage visit in that arena\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
-	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
+	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n"
+	       "  --version                the program's version\n";
 }
 
 bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error) {
 	out = RunnerOptions();
-	for (size_t i = 0; i < args.size(); ++i) {
-		const std::string& flag = args[i];
-		if (flag == "--help" || flag == "-h") {
-			out.help = true;
-			continue;
-		}
-		if (flag == "--autoplay") {
-			out.autoplay = true;
-			continue;
-		}
-		if (flag.rfind("--", 0) != 0) {
-			error = "unexpected argument '" + flag + "'";
-			return false;
-		}
-		if (i + 1 >= args.size()) {
-			error = flag + " needs a value";
-			return false;
-		}
-		const std::string& value = args[++i];
+	static const CommandLine::OptionTable kTable = {
+	    {"--size", "--frames", "--dt", "--seed", "--hero", "--assets", "--data-dir", "--screenshot",
+	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene"},
+	    {"--help", "--autoplay", "--keep-data", "--version"}};
+	std::vector<CommandLine::Option> options;
+	if (!CommandLine::split(args, kTable, options, error)) return false;
+	for (const CommandLine::Option& option : options) {
+		const std::string& flag = option.name;
+		const std::string& value = option.value;
 		long long n = 0;
-		if (flag == "--size") {
-			if (!parseSize(value, out.width, out.height)) {
-				error = "--size needs WIDTHxHEIGHT with each side 16..8192, got '" + value + "'";
+		if (flag == "--help") {
+			out.help = true;
+		} else if (flag == "--version") {
+			out.version = true;
+		} else if (flag == "--autoplay") {
+			out.autoplay = true;
+		} else if (flag == "--keep-data") {
+			out.keepData = true;
+		} else if (flag == "--size") {
+			if (!parseSize(value, 16, kMaxSide, out.width, out.height)) {
+				error = "--size needs WIDTHxHEIGHT with each side 16.." + std::to_string(kMaxSide) + ", got '" + value +
+				        "'";
+				return false;
+			}
+			if (static_cast<long long>(out.width) * out.height > kMaxPixels) {
+				error = "--size " + value + " is more than the runner's " + std::to_string(kMaxPixels) + " pixels";
 				return false;
 			}
 		} else if (flag == "--frames") {
-			if (!parseInt(value, 1, 100000000, n)) {
-				error = "--frames needs a whole number of at least 1, got '" + value + "'";
+			if (!parseInt(value, 1, kMaxFrames, n)) {
+				error = "--frames needs a whole number 1.." + std::to_string(kMaxFrames) + ", got '" + value + "'";
 				return false;
 			}
 			out.frames = static_cast<int>(n);
 		} else if (flag == "--dt") {
 			char* end = nullptr;
 			const double dt = std::strtod(value.c_str(), &end);
-			if (end == value.c_str() || *end != '\0' || !(dt > 0.0 && dt <= 1.0)) {
-				error = "--dt needs seconds in (0, 1], got '" + value + "'";
+			if (end == value.c_str() || *end != '\0' || !std::isfinite(dt) || dt < kMinDt || dt > kMaxDt) {
+				error = "--dt needs seconds in [0.0001, 1], got '" + value + "'";
 				return false;
 			}
 			out.dt = dt;
@@ -127,9 +133,6 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 				    "--scene is game, engine-check, special-two, special-rotate or special-easy, got '" + value + "'";
 				return false;
 			}
-		} else {
-			error = "unknown flag '" + flag + "'";
-			return false;
 		}
 	}
 	if ((out.screenshotEvery > 0) != !out.screenshotDir.empty()) {

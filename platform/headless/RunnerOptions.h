@@ -25,7 +25,19 @@ struct RunnerOptions {
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game
 	int hero = 0;                    // 1..5; 0 = the hero last played
+	bool keepData = false;           // leave the temporary data folder behind
 	bool help = false;
+	bool version = false;
+
+	// What the command line accepts: a step of at least kMinDt (smaller ones
+	// round a play to a standstill), at most kMaxFrames frames, and a screen
+	// of at most kMaxPixels (the GL driver's own side limit is checked when
+	// the context is made).
+	static constexpr double kMinDt = 1e-4;
+	static constexpr double kMaxDt = 1.0;
+	static constexpr int kMaxFrames = 10000000;
+	static constexpr int kMaxSide = 32768;
+	static constexpr long long kMaxPixels = 8192LL * 8192LL;
 
 	// The special-stage arena the scene opens a visit in: 0 for
 	// "special-two", 1 "special-rotate", 2 "special-easy"; -1 for any other scene.
@@ -33,8 +45,9 @@ struct RunnerOptions {
 	// Whether the scene runs the game (the game itself or one of its arenas).
 	bool isGameScene() const { return scene == "game" || specialArena() >= 0; }
 
-	// Parses argv. Returns false with a message in `error` for an unknown
-	// flag, a missing or malformed value, or flags that need each other.
+	// Parses argv (CommandLine.h: "--opt value" or "--opt=value"). Returns
+	// false with a message in `error` for an unknown flag, a missing,
+	// malformed or out-of-range value, or flags that need each other.
 	static bool parse(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
 
 	// The usage text.

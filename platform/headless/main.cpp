@@ -1,10 +1,12 @@
 // moonvault-headless: the game without a display, a fixed frame step at a
 // time, for tests, bots and benchmarks.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/RunnerOptions.h"
 
@@ -19,6 +21,13 @@ int main(int argc, char** argv) {
 	if (options.help) {
 		std::fputs(mv::RunnerOptions::usage(), stdout);
 		return 0;
+	}
+	if (options.version) {
+		std::fputs(mv::CommandLine::versionText("moonvault-headless").c_str(), stdout);
+		return 0;
+	}
+	if (options.assets.empty()) {
+		if (const char* assets = std::getenv("MOONVAULT_ASSETS")) options.assets = assets;
 	}
 	mv::TouchScript touches;
 	if (!options.touches.empty() && !mv::TouchScript::load(options.touches, touches, error)) {

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "director/Director.h"
 
@@ -103,6 +105,13 @@ bool TouchScript::parse(const std::string& text, TouchScript& out, std::string& 
 }
 
 bool TouchScript::load(const std::string& path, TouchScript& out, std::string& error) {
+	// A folder opens and reads as nothing: it would pass for an empty script.
+	std::error_code ec;
+	if (std::filesystem::is_directory(path, ec)) {
+		out = TouchScript();
+		error = "the touch script '" + path + "' is a folder, not a file";
+		return false;
+	}
 	std::ifstream in(path, std::ios::binary);
 	if (!in) {
 		out = TouchScript();

@@ -41,7 +41,7 @@ public:
 	// Parses the text of a script. False, with "line N: what is wrong" in
 	// error, at the first malformed line; out is then left empty.
 	static bool parse(const std::string& text, TouchScript& out, std::string& error);
-	// Reads and parses a file; an unreadable file is an error too.
+	// Reads and parses a file; an unreadable file or a folder is an error too.
 	static bool load(const std::string& path, TouchScript& out, std::string& error);
 
 	const std::vector<ScriptedTouch>& touches() const { return m_touches; }

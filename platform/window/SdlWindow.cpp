@@ -1,10 +1,11 @@
 #include "window/SdlWindow.h"
 
-#include <SDL.h>
-
 #include <string>
 
+#include <SDL.h>
+
 #include "base/Log.h"
+#include "renderer/Image.h"
 
 namespace mv {
 
@@ -27,6 +28,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 	// makes SDL fall back to a headless driver: try it again a few times.
 	const bool displayNamed = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
 	const bool driverAsked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	for (int attempt = 1;; ++attempt) {
 		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
 			Log::warn("window", "no display to open a window on (%s)", SDL_GetError());
@@ -61,6 +63,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 	}
 	SDL_GL_MakeCurrent(window->m_window, window->m_context);
 	SDL_GL_SetSwapInterval(1);
+	window->m_windowedWidth = width;
+	window->m_windowedHeight = height;
 	return window;
 }
 
@@ -76,9 +80,57 @@ Vec2 SdlWindow::toPixels(int x, int y) const {
 	// Mouse events come in window points; a high-density screen has more pixels.
 	int w = 0, h = 0;
 	SDL_GetWindowSize(m_window, &w, &h);
-	const float sx = w > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(w) : 1.0f;
-	const float sy = h > 0 ? static_cast<float>(drawableHeight()) / static_cast<float>(h) : 1.0f;
-	return Vec2(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+	const int dw = drawableWidth();
+	const int dh = drawableHeight();
+	const float sx = w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+	const float sy = h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
+	// The picture's top-left corner, past the bars.
+	const Viewport v = Letterbox::fit(dw, dh);
+	const float top = static_cast<float>(dh - v.y - v.height);
+	return Vec2(static_cast<float>(x) * sx - static_cast<float>(v.x), static_cast<float>(y) * sy - top);
+}
+
+Viewport SdlWindow::viewport() const {
+	return Letterbox::fit(drawableWidth(), drawableHeight());
+}
+
+bool SdlWindow::setIcon(const Image& image) {
+	if (image.empty()) return false;
+	SDL_Surface* surface =
+	    SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+	                                       image.width * 4, SDL_PIXELFORMAT_RGBA32);
+	if (!surface) {
+		Log::warn("window", "cannot make the window's icon (%s)", SDL_GetError());
+		return false;
+	}
+	SDL_SetWindowIcon(m_window, surface);  // SDL keeps its own copy
+	SDL_FreeSurface(surface);
+	return true;
+}
+
+void SdlWindow::toggleFullscreen() {
+	const bool full = isFullscreen();
+	if (!full) noteWindowedSize();
+	if (SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+		Log::warn("window", "cannot %s full screen (%s)", full ? "leave" : "enter", SDL_GetError());
+	}
+}
+
+bool SdlWindow::isFullscreen() const {
+	return (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::noteWindowedSize() {
+	const Uint32 flags = SDL_GetWindowFlags(m_window);
+	if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) {
+		return;
+	}
+	int w = 0, h = 0;
+	SDL_GetWindowSize(m_window, &w, &h);
+	if (w > 0 && h > 0) {
+		m_windowedWidth = w;
+		m_windowedHeight = h;
+	}
 }
 
 bool SdlWindow::pumpEvents(const Listener& listener) {
@@ -109,13 +161,39 @@ bool SdlWindow::pumpEvents(const Listener& listener) {
 					if (listener.touch) listener.touch(TouchPhase::Ended, 0, m_lastMouse);
 				}
 				break;
-			case SDL_KEYDOWN:
-				if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 && listener.backKey) listener.backKey();
-				break;
-			case SDL_WINDOWEVENT:
-				if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && listener.resized) {
-					listener.resized(drawableWidth(), drawableHeight());
+			case SDL_KEYDOWN: {
+				if (e.key.repeat != 0) break;
+				const SDL_Keycode key = e.key.keysym.sym;
+				const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+				if (key == SDLK_ESCAPE) {
+					if (listener.backKey) listener.backKey();
+				} else if (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+					toggleFullscreen();
+				} else if ((key == SDLK_SPACE || enter) && !m_keyDown) {
+					m_keyDown = true;
+					const Viewport v = viewport();
+					if (listener.touch)
+						listener.touch(TouchPhase::Began, kKeyFinger, Vec2(v.width * 0.5f, v.height * 0.5f));
 				}
+				break;
+			}
+			case SDL_KEYUP: {
+				const SDL_Keycode key = e.key.keysym.sym;
+				if ((key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) && m_keyDown) {
+					m_keyDown = false;
+					const Viewport v = viewport();
+					if (listener.touch)
+						listener.touch(TouchPhase::Ended, kKeyFinger, Vec2(v.width * 0.5f, v.height * 0.5f));
+				}
+				break;
+			}
+			case SDL_WINDOWEVENT:
+				if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+					noteWindowedSize();
+					const Viewport v = viewport();
+					if (listener.resized) listener.resized(v.width, v.height);
+				}
+				if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && listener.focusLost) listener.focusLost();
 				// Only a minimise: a window manager may hide and show a window
 				// around mapping it, and nothing would bring the game back.
 				if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && listener.hidden) listener.hidden();

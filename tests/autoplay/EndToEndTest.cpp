@@ -1,16 +1,19 @@
 // Whole plays on the game scene itself, driven by taps where the player sees
 // the buttons: a pause in mid-flight, a fall saved through the desktop host's
 // sandbox store, and a fall whose offer is declined.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/PlayInterruption.h"
 #include "dialogs/GameOverFixture.h"
 #include "hud/GameOptionUI.h"
 #include "hud/PauseDialog.h"
 #include "hud/TimeUI.h"
+#include "play/ScaleNode.h"
 #include "services/HostHandlers.h"
 #include "widgets/Button.h"
 
@@ -75,6 +78,46 @@ protected:
 	ManualClock clock;
 	GameOverDialog* over = nullptr;
 };
+
+// The desktop window losing the focus: the play pauses behind its dialog, as
+// the pause button would; only a running play on the course pauses.
+TEST_F(EndToEndTest, TurningAwayFromTheWindowPausesARunningPlayWithItsDialog) {
+	GameController& run = GameController::getInstance();
+	PauseDialog* pause = hud->getPauseDialog();
+	struct Case {
+		const char* name;
+		std::function<void()> set, unset;
+	};
+	const int stage = ScaleNode::getStageType();
+	const Case notNow[] = {
+	    {"in the special stage", [] { ScaleNode::setStageType(ScaleNode::kSpecialStage); },
+	     [stage] { ScaleNode::setStageType(stage); }},
+	    {"on the ship", [this] { hero->setNinjaState(Ninja::kOnShip); },
+	     [this] { hero->setNinjaState(Ninja::kStanding); }},
+	};
+	for (const Case& c : notNow) {
+		c.set();
+		EXPECT_FALSE(PlayInterruption::pauseRunningPlay()) << c.name;
+		c.unset();
+		EXPECT_FALSE(run.isPause()) << c.name;
+		EXPECT_FALSE(pause->isOpen()) << c.name;
+	}
+
+	const float left = run.getTimeGame();
+	ASSERT_TRUE(PlayInterruption::pauseRunningPlay());
+	EXPECT_TRUE(run.isPause());
+	EXPECT_TRUE(pause->isOpen());
+	// A second focus loss changes nothing: still one dialog, still paused.
+	EXPECT_FALSE(PlayInterruption::pauseRunningPlay());
+	step(60);
+	EXPECT_EQ(run.getTimeGame(), left);
+	EXPECT_TRUE(pause->isOpen());
+
+	tapButton(pause->getResumeButton());
+	EXPECT_FALSE(run.isPause());
+	step(30);
+	EXPECT_LT(run.getTimeGame(), left);
+}
 
 TEST_F(EndToEndTest, PausingMidFlightHoldsTheHeroAndTheClockAndResumingLetsItLand) {
 	GameController& run = GameController::getInstance();

@@ -132,6 +132,23 @@ TEST(DesktopOptionsTest, FlagsWinOverTheEnvironment) {
 	EXPECT_EQ(o.record, "r.txt");
 	EXPECT_EQ(o.screenshot, "s.png");
 	EXPECT_EQ(o.touches, "t.txt");
+	EXPECT_TRUE(o.sizeGiven);
+}
+
+TEST(DesktopOptionsTest, AssetsVersionAndTheEqualsForm) {
+	const auto lookup = [](const char* name) -> const char* {
+		return std::string(name) == "MOONVAULT_ASSETS" ? "/from/env" : nullptr;
+	};
+	DesktopOptions o;
+	std::string error;
+	ASSERT_TRUE(DesktopOptions::parse({}, lookup, o, error)) << error;
+	// Taken as named, even when it is no folder: the start says so.
+	EXPECT_EQ(o.assets, "/from/env");
+	EXPECT_FALSE(o.sizeGiven);
+	ASSERT_TRUE(DesktopOptions::parse({"--assets=/mine", "--size=800x480", "--version"}, lookup, o, error)) << error;
+	EXPECT_EQ(o.assets, "/mine");
+	EXPECT_EQ(o.width, 800);
+	EXPECT_TRUE(o.version);
 }
 
 TEST(DesktopOptionsTest, BadValuesAreRefusedWithTheirFlag) {
@@ -141,11 +158,19 @@ TEST(DesktopOptionsTest, BadValuesAreRefusedWithTheirFlag) {
 		const char* saying;
 	};
 	const Case cases[] = {
-	    {{"--store", "maybe"}, nullptr, "--store"},       {{}, "later", "MOONVAULT_STORE"},
-	    {{"--size", "800"}, nullptr, "--size"},           {{"--size", "8x8"}, nullptr, "--size"},
-	    {{"--frames", "0"}, nullptr, "--frames"},         {{"--seed", "-1"}, nullptr, "--seed"},
-	    {{"--data-dir", ""}, nullptr, "--data-dir"},      {{"--record"}, nullptr, "--record needs a value"},
-	    {{"--fullscreen", "1"}, nullptr, "unknown flag"}, {{"play"}, nullptr, "unexpected argument"},
+	    {{"--store", "maybe"}, nullptr, "--store"},
+	    {{}, "later", "MOONVAULT_STORE"},
+	    {{"--size", "800"}, nullptr, "--size"},
+	    {{"--size", "8x8"}, nullptr, "--size"},
+	    {{"--frames", "0"}, nullptr, "--frames"},
+	    {{"--seed", "-1"}, nullptr, "--seed"},
+	    {{"--data-dir", ""}, nullptr, "--data-dir"},
+	    {{"--record"}, nullptr, "--record needs a value"},
+	    {{"--fullscreen", "1"}, nullptr, "unknown flag"},
+	    {{"play"}, nullptr, "unexpected argument"},
+	    {{"--fullscreen"}, nullptr, "unknown flag '--fullscreen'"},
+	    {{"--assets="}, nullptr, "--assets needs a folder"},
+	    {{"--version=2"}, nullptr, "takes no value"},
 	};
 	for (const Case& c : cases) {
 		const auto lookup = [&c](const char* name) -> const char* {

@@ -36,6 +36,26 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.hero, 4);
 }
 
+TEST(RunnerOptionsTest, AValueMayFollowAnEqualsSign) {
+	RunnerOptions o;
+	std::string error;
+	ASSERT_TRUE(RunnerOptions::parse({"--size=800x480", "--frames=30", "--dt=0.0001", "--scene=special-easy",
+	                                  "--report=a=b.json", "--keep-data", "--version", "-h"},
+	                                 o, error))
+	    << error;
+	EXPECT_EQ(o.width, 800);
+	EXPECT_EQ(o.height, 480);
+	EXPECT_EQ(o.frames, 30);
+	EXPECT_DOUBLE_EQ(o.dt, 0.0001);
+	EXPECT_EQ(o.scene, "special-easy");
+	EXPECT_EQ(o.report, "a=b.json");  // only the first '=' splits
+	EXPECT_TRUE(o.keepData);
+	EXPECT_TRUE(o.version);
+	EXPECT_TRUE(o.help);
+	// The largest the command line takes; the driver may still refuse it.
+	ASSERT_TRUE(RunnerOptions::parse({"--size", "8192x8192", "--frames", "10000000", "--dt", "1"}, o, error)) << error;
+}
+
 TEST(RunnerOptionsTest, EachSpecialSceneOpensItsArenaOverTheGame) {
 	struct Case {
 		const char* scene;
@@ -81,6 +101,21 @@ TEST(RunnerOptionsTest, BadArgumentsSayWhatIsWrong) {
 	    {{"--scene", "special-hard"}, "--scene"},
 	    {{"--screenshot-every", "5"}, "go together"},
 	    {{"--out", "dir"}, "go together"},
+	    // A step so small it rounds to nothing, or no number at all.
+	    {{"--dt", "1e-300"}, "--dt"},
+	    {{"--dt", "0.00001"}, "--dt"},
+	    {{"--dt", "nan"}, "--dt"},
+	    {{"--dt", "inf"}, "--dt"},
+	    {{"--dt", "1.5"}, "--dt"},
+	    {{"--frames", "10000001"}, "--frames"},
+	    {{"--size", "40000x16"}, "--size"},
+	    {{"--size", "16384x16384"}, "pixels"},
+	    // An unknown option is named as such even where a value would follow.
+	    {{"--bogus"}, "unknown flag '--bogus'"},
+	    {{"--bogus=1"}, "unknown flag '--bogus'"},
+	    {{"--autoplay=yes"}, "takes no value"},
+	    {{"--frames="}, "--frames needs a whole number"},
+	    {{"--"}, "unexpected argument"},
 	};
 	for (const Case& c : cases) {
 		RunnerOptions o;

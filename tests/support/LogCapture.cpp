@@ -3,6 +3,8 @@
 namespace mv::test {
 
 LogCapture::LogCapture() {
+	// Whatever MOONVAULT_LOG says, a test sees every line.
+	m_previousLevel = Log::setMinimumLevel(LogLevel::Debug);
 	m_previous = Log::setSink([this](LogLevel level, const char* module, const char* text) {
 		m_lines.push_back({level, module, text});
 	});
@@ -10,6 +12,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
 	Log::setSink(std::move(m_previous));
+	Log::setMinimumLevel(m_previousLevel);
 }
 
 int LogCapture::warnings(const std::string& module) const {

@@ -1,5 +1,6 @@
-// LogCapture: collects every log line while it lives, so a test can assert
-// that bad data was reported (or that nothing was).
+// LogCapture: collects every log line while it lives (debug lines too,
+// whatever the level filter was), so a test can assert that bad data was
+// reported (or that nothing was).
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ public:
 private:
 	std::vector<Line> m_lines;
 	Log::Sink m_previous;
+	LogLevel m_previousLevel = LogLevel::Info;
 };
 
 }  // namespace mv::test

@@ -85,5 +85,60 @@ TEST_F(WindowTest, MinimisingAndRestoringReachTheListener) {
 	EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "shown"}));
 }
 
+// The keyboard: Space and Enter tap the picture's centre (once per press),
+// F11 and Alt+Enter toggle full screen rather than tap; losing the focus
+// reaches the listener.
+TEST_F(WindowTest, KeysTapTheCentreAndToggleFullScreen) {
+	if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+		GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+	}
+	std::unique_ptr<SdlWindow> window = SdlWindow::open("Moonvault window check", 400, 200);
+	ASSERT_TRUE(window) << "the window did not open";
+	std::vector<std::string> seen;
+	SdlWindow::Listener listener;
+	listener.touch = [&](TouchPhase phase, int id, Vec2 at) {
+		seen.push_back(std::string(phase == TouchPhase::Began ? "began" : "ended") + " " + std::to_string(id) + " " +
+		               std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
+	};
+	listener.focusLost = [&] { seen.push_back("focus lost"); };
+	window->pumpEvents(listener);
+	seen.clear();
+
+	const auto key = [](Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+		SDL_Event e{};
+		e.type = type;
+		e.key.keysym.sym = code;
+		e.key.keysym.mod = mod;
+		e.key.repeat = repeat;
+		ASSERT_EQ(SDL_PushEvent(&e), 1);
+	};
+	key(SDL_KEYDOWN, SDLK_SPACE);
+	key(SDL_KEYDOWN, SDLK_SPACE, KMOD_NONE, 1);  // held: no second tap
+	key(SDL_KEYUP, SDLK_SPACE);
+	key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);  // full screen, no tap
+	key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
+	key(SDL_KEYDOWN, SDLK_KP_ENTER);
+	key(SDL_KEYUP, SDLK_KP_ENTER);
+	SDL_Event focus{};
+	focus.type = SDL_WINDOWEVENT;
+	focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+	ASSERT_EQ(SDL_PushEvent(&focus), 1);
+	ASSERT_TRUE(window->pumpEvents(listener));
+
+	// The centre of the picture: 355 x 200 between the bars of the 2:1
+	// window, then of the full screen.
+	const Viewport v = window->viewport();
+	const std::string centre = std::to_string(v.width / 2) + "," + std::to_string(v.height / 2);
+	EXPECT_EQ(seen, (std::vector<std::string>{"began 1 177,100", "ended 1 177,100", "began 1 " + centre,
+	                                          "ended 1 " + centre, "focus lost"}));
+	EXPECT_TRUE(window->isFullscreen());
+	key(SDL_KEYDOWN, SDLK_F11);
+	window->pumpEvents(listener);
+	EXPECT_FALSE(window->isFullscreen());
+	// Full screen is not the size to open with next time.
+	EXPECT_EQ(window->windowedWidth(), 400);
+	EXPECT_EQ(window->windowedHeight(), 200);
+}
+
 }  // namespace
 }  // namespace mv

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
 	addFaceArt(set);
 	addDataFiles(set);
 	addSounds(set);
+	addIconArt(set);
 	if (!set.problems().empty()) {
 		for (const std::string& p : set.problems()) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
 		return 1;

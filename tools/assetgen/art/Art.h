@@ -29,5 +29,7 @@ void addFaceArt(AssetSet& set);
 void addDataFiles(AssetSet& set);
 // Every sound effect and music track.
 void addSounds(AssetSet& set);
+// "icon/moonvault.png": the program's icon (window, desktop menus).
+void addIconArt(AssetSet& set);
 
 }  // namespace assetgen
