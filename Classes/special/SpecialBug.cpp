@@ -45,6 +45,9 @@ constexpr int kLabelGlyphCount = 11;
 constexpr int kLabelCapacity = 11;
 constexpr int kLabelZ = 10;
 constexpr float kLabelStartScale = 0.05f;
+// The pop-up of a leap's first kill rises this far; later ones a lane higher.
+constexpr float kPopUpRise = 60.0f;
+constexpr float kPopUpLaneStep = 30.0f;
 
 bool isKnownType(int type) {
 	return type >= 0 && type < SpecialBug::kTypeCount;
@@ -106,11 +109,12 @@ void SpecialBug::buildActions() {
 		mv::Animation* animation = mv::Animation::create();
 		animation->setDelayPerUnit(kFrameDelay);
 		if (type < kFirstBigType) {
-			std::snprintf(name, sizeof name, "bug%d.png", type);
+			// The stage's own smaller frames: course-sized bugs merge at its spacing.
+			std::snprintf(name, sizeof name, "special_bug%d.png", type);
 			animation->addSpriteFrameWithName(name);
 		} else {
 			for (int frame = 0; frame < kBigFrames; ++frame) {
-				std::snprintf(name, sizeof name, "bug%d_%d.png", type, frame);
+				std::snprintf(name, sizeof name, "special_bug%d_%d.png", type, frame);
 				animation->addSpriteFrameWithName(name);
 			}
 		}
@@ -128,12 +132,15 @@ void SpecialBug::buildActions() {
 	m_dyingStep =
 	    mv::Sequence::create(mv::DelayTime::create(kDyingTime), mv::CallFunc::create([this] { dieCallBack(); }));
 
-	m_popUp = mv::Sequence::create(
-	    mv::Spawn::create(
-	        mv::ScaleTo::create(0.3f, 0.5f), mv::EaseOut::create(mv::FadeTo::create(1.0f, 0), 0.1f),
-	        mv::Sequence::create(mv::MoveTo::create(0.2f, mv::Vec2(0.0f, 60.0f)), mv::DelayTime::create(0.4f),
-	                             mv::MoveTo::create(0.4f, mv::Vec2(0.0f, 50.0f)))),
-	    mv::Hide::create());
+	for (int lane = 0; lane < kPopUpLanes; ++lane) {
+		const float rise = kPopUpRise + lane * kPopUpLaneStep;
+		m_popUps[lane] = mv::Sequence::create(
+		    mv::Spawn::create(
+		        mv::ScaleTo::create(0.3f, 0.5f), mv::EaseOut::create(mv::FadeTo::create(1.0f, 0), 0.1f),
+		        mv::Sequence::create(mv::MoveTo::create(0.2f, mv::Vec2(0.0f, rise)), mv::DelayTime::create(0.4f),
+		                             mv::MoveTo::create(0.4f, mv::Vec2(0.0f, rise - 10.0f)))),
+		    mv::Hide::create());
+	}
 }
 
 // --- Type and state ---
@@ -287,7 +294,10 @@ void SpecialBug::addGoodScore(int n) {
 	m_scoreLabel->setScale(kLabelStartScale);
 	m_scoreLabel->setOpacity(255);
 	m_scoreLabel->setVisible(true);
-	m_scoreLabel->runAction(m_popUp.get());
+	// Kills of one leap come a few frames apart on neighbouring bugs: each
+	// later one rises a lane higher so the "+n" strings do not overprint.
+	const int lane = (specialBugKillSmall + specialBugKillBig) % kPopUpLanes;
+	m_scoreLabel->runAction(m_popUps[lane].get());
 }
 
 // --- Running ---

@@ -81,7 +81,8 @@ public:
 	// bug or the rotating arena's 2000 (with its pop-up); the caller then
 	// sets state 2.
 	bool checkCollision(const SpecialNinja* ninja);
-	// The "+n" pop-up over the bug rises and fades.
+	// The "+n" pop-up over the bug rises and fades; the leap's first kill
+	// rises 60, each later one a lane (30) higher, three lanes round.
 	void addGoodScore(int n);
 
 	// Retained-action ends: hit -> dying, dying -> dead.
@@ -121,7 +122,9 @@ private:
 	// Hit -> dying and dying -> dead, run on the bug itself.
 	mv::RefPtr<mv::Action> m_hitStep;
 	mv::RefPtr<mv::Action> m_dyingStep;
-	mv::RefPtr<mv::Action> m_popUp;
+	// Pop-ups in lanes by the kill's place in its leap.
+	static constexpr int kPopUpLanes = 3;
+	mv::RefPtr<mv::Action> m_popUps[kPopUpLanes];
 	BugChips* m_chips = nullptr;
 	BigBugChip* m_bigChips = nullptr;
 	TextSprite* m_scoreLabel = nullptr;

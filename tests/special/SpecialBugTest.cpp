@@ -177,17 +177,18 @@ TEST_F(SpecialBugTest, ABadTypeOrStateIsLoggedAndAvoided) {
 }
 
 TEST_F(SpecialBugTest, ANewTypeShowsItsOwnPictureEvenOnALiveBug) {
+	// The stage's own smaller pictures, not the course's.
 	const SpriteFrameCache& frames = Director::getInstance().getSpriteFrameCache();
 	SpecialBug* bug = list->getBug(0);
 	bug->resetType(2);
 	EXPECT_FALSE(bug->isBig());
-	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug2.png")));
+	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug2.png")));
 	bug->resetType(8);
 	EXPECT_TRUE(bug->isBig());
-	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug8_0.png")));
+	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug8_0.png")));
 	// A big bug's picture is a loop of six frames.
 	step(10);
-	EXPECT_FALSE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug8_0.png")));
+	EXPECT_FALSE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug8_0.png")));
 }
 
 // --- Touch ---
@@ -444,6 +445,29 @@ TEST_F(SpecialBugTest, ThePopUpRisesAndFadesAndStartsOverWhenShownAgain) {
 	EXPECT_NEAR(label->getPositionY(), 50.0f, kNear);
 	EXPECT_EQ(label->getOpacity(), 0);
 	EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(SpecialBugTest, PopUpsOfOneLeapRiseInLanesSoNeighboursDoNotOverprint) {
+	SpecialLayer::setShowType(kRotateShow);
+	SpecialBug::resetLeapCounters();
+	// Neighbours of a ring, hit one after another in one leap; then a new leap.
+	struct Case {
+		int type;
+		bool newLeap;
+		float rise;
+	};
+	const Case cases[] = {
+	    {3, false, 60.0f}, {7, false, 90.0f}, {1, false, 120.0f},
+	    {2, false, 60.0f}, {8, true, 60.0f},  {0, false, 90.0f},
+	};
+	for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+		const Case& c = cases[i];
+		if (c.newLeap) SpecialBug::resetLeapCounters();
+		SpecialBug* bug = aliveBug(i, c.type, {40.0f * static_cast<float>(i), 0.0f});
+		strike(bug);
+		step(12);  // risen, while the pop-ups of the kills before are still up
+		EXPECT_NEAR(bug->getScoreLabel()->getPositionY(), c.rise, kNear) << "kill " << i;
+	}
 }
 
 // --- Formations and renewals ---
