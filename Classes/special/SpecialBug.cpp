@@ -1,6 +1,8 @@
 #include "special/SpecialBug.h"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "action/Actions.h"
 #include "app/GameController.h"
@@ -45,9 +47,12 @@ constexpr int kLabelGlyphCount = 11;
 constexpr int kLabelCapacity = 11;
 constexpr int kLabelZ = 10;
 constexpr float kLabelStartScale = 0.05f;
-// The pop-up of a leap's first kill rises this far; later ones a lane higher.
+// A pop-up rises this far, or a lane higher when another still showing sits
+// where it would end; about the size of "+2000" at its final scale.
 constexpr float kPopUpRise = 60.0f;
 constexpr float kPopUpLaneStep = 30.0f;
+constexpr float kPopUpWidth = 100.0f;
+constexpr float kPopUpHeight = 28.0f;
 
 bool isKnownType(int type) {
 	return type >= 0 && type < SpecialBug::kTypeCount;
@@ -294,10 +299,40 @@ void SpecialBug::addGoodScore(int n) {
 	m_scoreLabel->setScale(kLabelStartScale);
 	m_scoreLabel->setOpacity(255);
 	m_scoreLabel->setVisible(true);
-	// Kills of one leap come a few frames apart on neighbouring bugs: each
-	// later one rises a lane higher so the "+n" strings do not overprint.
-	const int lane = (specialBugKillSmall + specialBugKillBig) % kPopUpLanes;
-	m_scoreLabel->runAction(m_popUps[lane].get());
+	m_popUpLane = choosePopUpLane();
+	m_scoreLabel->runAction(m_popUps[m_popUpLane].get());
+}
+
+mv::Vec2 SpecialBug::popUpEnd(int lane) const {
+	const mv::Vec2 list = getParent() ? getParent()->getPosition() : mv::Vec2();
+	return list + getPosition() + mv::Vec2(0.0f, kPopUpRise + lane * kPopUpLaneStep);
+}
+
+int SpecialBug::choosePopUpLane() const {
+	// A leap through a ring kills neighbours a few frames apart, and both
+	// rings' bugs line up: the pop-ups of the arena's other bugs still
+	// showing decide which lane is free.
+	const mv::Node* list = getParent();
+	const mv::Node* arena = list ? list->getParent() : nullptr;
+	if (!arena) return 0;
+	const std::vector<mv::Node*>& lists = arena->getChildren();
+	for (int lane = 0; lane < kPopUpLanes; ++lane) {
+		const mv::Vec2 mine = popUpEnd(lane);
+		bool clear = true;
+		for (size_t i = 0; clear && i < lists.size(); ++i) {
+			for (mv::Node* child : lists[i]->getChildren()) {
+				const auto* other = dynamic_cast<const SpecialBug*>(child);
+				if (!other || other == this || !other->m_scoreLabel || !other->m_scoreLabel->isVisible()) continue;
+				const mv::Vec2 theirs = other->popUpEnd(other->m_popUpLane);
+				if (std::fabs(theirs.x - mine.x) < kPopUpWidth && std::fabs(theirs.y - mine.y) < kPopUpHeight) {
+					clear = false;
+					break;
+				}
+			}
+		}
+		if (clear) return lane;
+	}
+	return (specialBugKillSmall + specialBugKillBig) % kPopUpLanes;
 }
 
 // --- Running ---

@@ -447,27 +447,36 @@ TEST_F(SpecialBugTest, ThePopUpRisesAndFadesAndStartsOverWhenShownAgain) {
 	EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(SpecialBugTest, PopUpsOfOneLeapRiseInLanesSoNeighboursDoNotOverprint) {
+TEST_F(SpecialBugTest, APopUpRisesALaneHigherWhereAnotherStillShows) {
 	SpecialLayer::setShowType(kRotateShow);
-	SpecialBug::resetLeapCounters();
-	// Neighbours of a ring, hit one after another in one leap; then a new leap.
+	// Kills 0.2 s apart (a pop-up shows for 1 s), in list space.
 	struct Case {
-		int type;
-		bool newLeap;
+		const char* what;
+		Vec2 at;
 		float rise;
 	};
 	const Case cases[] = {
-	    {3, false, 60.0f}, {7, false, 90.0f}, {1, false, 120.0f},
-	    {2, false, 60.0f}, {8, true, 60.0f},  {0, false, 90.0f},
+	    {"the first", {0.0f, 0.0f}, 60.0f},
+	    {"its neighbour", {40.0f, 0.0f}, 90.0f},
+	    {"the next", {80.0f, 0.0f}, 120.0f},
+	    {"beside the first: clear of the third", {-40.0f, 0.0f}, 120.0f},
+	    {"far away", {300.0f, 0.0f}, 60.0f},
+	    {"inner ring, a row lower", {300.0f, -50.0f}, 60.0f},
+	    {"between both, above the lanes they hold", {300.0f, -40.0f}, 150.0f},
 	};
 	for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
-		const Case& c = cases[i];
-		if (c.newLeap) SpecialBug::resetLeapCounters();
-		SpecialBug* bug = aliveBug(i, c.type, {40.0f * static_cast<float>(i), 0.0f});
+		SCOPED_TRACE(cases[i].what);
+		SpecialBug* bug = aliveBug(i, 3, cases[i].at);
 		strike(bug);
-		step(12);  // risen, while the pop-ups of the kills before are still up
-		EXPECT_NEAR(bug->getScoreLabel()->getPositionY(), c.rise, kNear) << "kill " << i;
+		step(12);
+		EXPECT_NEAR(bug->getScoreLabel()->getPositionY(), cases[i].rise, kNear);
 	}
+	// Once they have faded, the first lane is free again.
+	step(60);
+	SpecialBug* later = aliveBug(9, 3, {40.0f, 0.0f});
+	strike(later);
+	step(12);
+	EXPECT_NEAR(later->getScoreLabel()->getPositionY(), 60.0f, kNear);
 }
 
 // --- Formations and renewals ---
