@@ -128,12 +128,18 @@ GameMenuLayer* PauseDialog::getMenuLayer() const {
 	return dynamic_cast<GameMenuLayer*>(getParent());
 }
 
+GameScene* PauseDialog::getGameScene() const {
+	GameMenuLayer* layer = getMenuLayer();
+	return layer ? dynamic_cast<GameScene*>(layer->getParent()) : nullptr;
+}
+
 // --- Showing ---
 
 void PauseDialog::show() {
 	if (GameMenuLayer* layer = getMenuLayer()) layer->UIHide();
 	// A first-play hint over the panel would point at its buttons.
 	if (TutorialLayer* hint = TutorialManager::getInstance().getTutorialLayer()) hint->setHeldBack(true);
+	if (GameScene* game = getGameScene()) game->setComboUnderCover(true);
 	m_panel->stopAllActions();
 	m_shade->stopAllActions();
 	// Always opens folded, whatever a slide was doing when it last closed.
@@ -164,6 +170,7 @@ void PauseDialog::hide() {
 	MusicManager::playSound("m_show");
 	if (GameMenuLayer* layer = getMenuLayer()) layer->UIShow();
 	if (TutorialLayer* hint = TutorialManager::getInstance().getTutorialLayer()) hint->setHeldBack(false);
+	if (GameScene* game = getGameScene()) game->setComboUnderCover(false);
 	leave();
 	GameController::getInstance().setPause(false);
 }
@@ -202,8 +209,7 @@ void PauseDialog::homeClickCallBack(Button*) {
 	MusicManager::playSound("m_button");
 	leave();
 	// The play stays paused under the results.
-	GameMenuLayer* layer = getMenuLayer();
-	if (auto* game = layer ? dynamic_cast<GameScene*>(layer->getParent()) : nullptr) game->toEndScene();
+	if (GameScene* game = getGameScene()) game->toEndScene();
 }
 
 void PauseDialog::settingSelectCallBack(Button*) {

@@ -28,6 +28,7 @@ class SpriteFrame;
 
 class Button;
 class GameMenuLayer;
+class GameScene;
 class NormalButton;
 
 class PauseDialog : public mv::Node {
@@ -107,6 +108,7 @@ private:
 	void showSwitches();
 	void foldSwitches(bool out);
 	GameMenuLayer* getMenuLayer() const;
+	GameScene* getGameScene() const;
 
 	bool m_open = false;
 	bool m_settingOpen = false;

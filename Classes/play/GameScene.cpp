@@ -112,6 +112,12 @@ void GameScene::reset() {
 	m_scaleNode->reset();
 	m_menuLayer->reset();
 	m_comboHits->reset();
+	setComboUnderCover(false);
+}
+
+void GameScene::setComboUnderCover(bool under) {
+	const int z = under ? kComboUnderCoverZ : kComboZ;
+	if (m_comboHits->getZOrder() != z) reorderChild(m_comboHits, z);
 }
 
 void GameScene::toEndScene() {
