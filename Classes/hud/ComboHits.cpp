@@ -37,6 +37,8 @@ constexpr float kRiseStep = 5.0f;
 const mv::Vec2 kHitsPlace{240.0f, 300.0f};
 const mv::Vec2 kScorePlace{200.0f, 535.0f};
 const mv::Vec2 kLevelWordPlace{480.0f, 500.0f};
+// Below the checkpoint banner, clear of it even at the word's double-size pop.
+const mv::Vec2 kLevelWordLowPlace{480.0f, 320.0f};
 
 // Room for "+" and any int.
 constexpr size_t kTextSize = 16;
@@ -314,6 +316,15 @@ void ComboHits::showComboLevel() {
 	m_levelWord->setScale(0.8f);
 	m_levelWord->runAction(m_wordScale.get());
 	m_levelWord->runAction(m_wordFade.get());
+}
+
+void ComboHits::setWordSpotTaken(bool taken) {
+	if (!m_ready) return;
+	if (taken) {
+		m_levelWord->setPosition(kLevelWordLowPlace);
+	} else if (!m_levelWord->isVisible()) {
+		m_levelWord->setPosition(kLevelWordPlace);
+	}
 }
 
 // --- Action call-backs ---

@@ -4,6 +4,7 @@
 #include "app/ScreenChanger.h"
 #include "app/StarData.h"
 #include "effects/BackLayer.h"
+#include "hud/CheckPointTime.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "menus/EndScene.h"
@@ -84,7 +85,10 @@ void GameScene::setUpTutorial() {
 	addChild(m_tutorialLayer, kTutorialZ);
 }
 
-void GameScene::update(float) {}
+void GameScene::update(float) {
+	const CheckPointTime* banner = m_menuLayer->getCheckPointTime();
+	m_comboHits->setWordSpotTaken(banner && banner->isVisible());
+}
 
 void GameScene::pause() {
 	m_scaleNode->pause();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuLayerFixture.h"
+#include "hud/CheckPointTime.h"
 #include "hud/ComboHits.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameOptionUI.h"
@@ -279,6 +280,18 @@ TEST_F(GameMenuLayerTest, TheComboReadOutGoesUnderThePauseShadeAndTheTimeUpBanne
 	results->toGameScene();
 	step();
 	EXPECT_FALSE(comboUnderHud()) << "a new play lifts the cover";
+}
+
+TEST_F(GameMenuLayerTest, TheSceneMovesThePraiseWordOffTheCheckpointBannersSpot) {
+	ASSERT_NE(startGame(), nullptr);
+	const Sprite* word = game->getComboHits()->getLevelWord();
+	const Vec2 own = word->getPosition();
+	hud->getCheckPointTime()->show(23, true);
+	step();
+	EXPECT_LT(word->getPositionY(), own.y - 100.0f);
+	stepSeconds(3.0);
+	ASSERT_FALSE(hud->getCheckPointTime()->isVisible());
+	EXPECT_EQ(word->getPosition(), own);
 }
 
 TEST_F(GameMenuLayerTest, TheTapPromptPopsInAndFadesAway) {
