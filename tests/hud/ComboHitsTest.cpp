@@ -210,7 +210,7 @@ TEST_F(ComboHitsTest, AWordShowsOnceForTheHighestLevelPassedUntilTheComboDrops) 
 
 TEST_F(ComboHitsTest, TheCheckpointBannerWinsTheWordsSpot) {
 	const Vec2 high(480.0f, 500.0f);
-	const Vec2 low(480.0f, 320.0f);
+	const Vec2 low(480.0f, 370.0f);  // a 960 x 640 screen
 	Sprite* word = hits->getLevelWord();
 	struct Case {
 		const char* what;

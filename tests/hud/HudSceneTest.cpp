@@ -193,7 +193,7 @@ TEST_F(HudSceneTest, RendersThePraiseWordBelowTheCheckpointBanner) {
 		std::snprintf(name, sizeof name, "hud_checkpoint_%dx%d.png", screen.width, screen.height);
 		EXPECT_TRUE(both.writePng(name));
 		const Vec2 offset(screen.offsetX, screen.offsetY);
-		EXPECT_GT(differenceIn(before, both, Vec2(480.0f, 320.0f) + offset, {100.0f, 30.0f}), 20000) << "the word";
+		EXPECT_GT(differenceIn(before, both, Vec2(480.0f, 370.0f) + offset, {100.0f, 30.0f}), 20000) << "the word";
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
 	}
 }
