@@ -198,6 +198,39 @@ TEST_F(HudSceneTest, RendersThePraiseWordBelowTheCheckpointBanner) {
 	}
 }
 
+// Time runs out with a combo on screen, on a wide and a square screen: the
+// read-out goes under the shade and the "TIME'S UP!" banner. Written to
+// hud_timeup_<w>x<h>.png in the test folder of the build for people to look
+// at (the drawing order itself is checked with the HUD layer).
+TEST_F(HudSceneTest, RendersTheComboReadOutUnderTheTimeUpShade) {
+	const struct { int width, height; } screens[] = {{1136, 640}, {1024, 768}};
+	for (const auto& screen : screens) {
+		SCOPED_TRACE(screen.width);
+		ScenePicture picture;
+		if (!picture.open(screen.width, screen.height)) GTEST_SKIP() << "no offscreen GL context on this machine";
+		TextureManager::loadGameScene();
+		ASSERT_NE(startGame(static_cast<float>(screen.width), static_cast<float>(screen.height)), nullptr);
+		useStandInHero();
+		game->getGameMenuLayer()->UIShow();
+		stepSeconds(0.6);
+		combo = 78;
+		ComboHits* hits = game->getComboHits();
+		hits->setScore(2400);
+		hits->setState(1);
+		stepSeconds(0.5);
+		const Image landing = picture.draw();
+
+		GameController::getInstance().setTimeGame(0.5f);
+		stepSeconds(1.3);
+		const Image timeUp = picture.draw();
+		char name[48];
+		std::snprintf(name, sizeof name, "hud_timeup_%dx%d.png", screen.width, screen.height);
+		EXPECT_TRUE(timeUp.writePng(name));
+		EXPECT_NE(landing.rgba, timeUp.rgba);
+		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
+	}
+}
+
 // The pause panel with the settings out, on both wide and square screens;
 // written to pause_settings_<w>x<h>.png in the test folder of the build.
 TEST_F(HudSceneTest, RendersThePausePanelWithTheSettingsOut) {
