@@ -86,8 +86,6 @@ public:
 	// (or was shown meanwhile) comes back as it was.
 	void setHeldBack(bool held);
 	bool isHeldBack() const { return m_heldBack; }
-	// A hint is up, drawn or held back.
-	bool isShowing() const { return m_heldBack ? m_showingWhenHeld : isVisible(); }
 
 	// --- Touches ---
 
