@@ -37,6 +37,9 @@ constexpr float kRiseStep = 5.0f;
 const mv::Vec2 kHitsPlace{240.0f, 300.0f};
 const mv::Vec2 kScorePlace{200.0f, 535.0f};
 const mv::Vec2 kLevelWordPlace{480.0f, 500.0f};
+// Below the checkpoint banner (which keeps to the top edge) and above the
+// count; kept to the top edge like them (see place()).
+const mv::Vec2 kLevelWordLowPlace{480.0f, 370.0f};
 
 // Room for "+" and any int.
 constexpr size_t kTextSize = 16;
@@ -314,6 +317,15 @@ void ComboHits::showComboLevel() {
 	m_levelWord->setScale(0.8f);
 	m_levelWord->runAction(m_wordScale.get());
 	m_levelWord->runAction(m_wordFade.get());
+}
+
+void ComboHits::setWordSpotTaken(bool taken) {
+	if (!m_ready) return;
+	if (taken) {
+		m_levelWord->setPosition(kLevelWordLowPlace.x, kLevelWordLowPlace.y + ScreenChanger::getOffsetY());
+	} else if (!m_levelWord->isVisible()) {
+		m_levelWord->setPosition(kLevelWordPlace);
+	}
 }
 
 // --- Action call-backs ---

@@ -84,6 +84,10 @@ public:
 	void showComboLevel();
 	// The level whose word was last shown, -1 for none.
 	int getComboLevel() const { return m_comboLevel; }
+	// The checkpoint banner holds the word's spot while it shows (the game
+	// scene tells every frame): the banner wins it, so a word shown then, or
+	// already up, takes the lower spot and keeps it until it is gone.
+	void setWordSpotTaken(bool taken);
 
 	// --- Action call-backs ---
 

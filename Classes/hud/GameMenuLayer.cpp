@@ -101,9 +101,9 @@ void GameMenuLayer::buildPictures() {
 }
 
 void GameMenuLayer::buildActions() {
-	m_tapStartPulse = mv::RepeatForever::create(
-	    mv::Sequence::create(mv::DelayTime::create(kPromptTime), mv::FadeTo::create(kPromptTime, kPromptDim),
-	                         mv::FadeTo::create(kPromptTime, 255)));
+	m_tapStartPulse = mv::RepeatForever::create(mv::Sequence::create(mv::DelayTime::create(kPromptTime),
+	                                                                 mv::FadeTo::create(kPromptTime, kPromptDim),
+	                                                                 mv::FadeTo::create(kPromptTime, 255)));
 	m_tapStartPop = mv::EaseIn::create(mv::ScaleTo::create(kPromptTime, 1.0f), kEaseRate);
 	m_tapStartFade = mv::Sequence::create(mv::FadeTo::create(kPromptTime, 0), mv::Hide::create());
 
@@ -111,10 +111,10 @@ void GameMenuLayer::buildActions() {
 	m_shadeRun = mv::Sequence::create(
 	    mv::DelayTime::create(0.5f), mv::ScaleTo::create(0.3f, kShadeScaleX, kShadeScaleY), mv::DelayTime::create(1.3f),
 	    mv::ScaleTo::create(0.2f, kShadeScaleX, 0.0f), mv::CallFunc::create([this] { timeUpCallBack(); }));
-	m_bannerRun = mv::Sequence::create(
-	    mv::DelayTime::create(0.5f), mv::DelayTime::create(0.3f), mv::EaseIn::create(mv::ScaleTo::create(0.2f, 1.2f), kEaseRate),
-	    mv::ScaleTo::create(0.1f, 0.9f), mv::ScaleTo::create(0.1f, 1.0f), mv::DelayTime::create(0.5f),
-	    mv::MoveTo::create(0.3f, kBannerAway));
+	m_bannerRun = mv::Sequence::create(mv::DelayTime::create(0.5f), mv::DelayTime::create(0.3f),
+	                                   mv::EaseIn::create(mv::ScaleTo::create(0.2f, 1.2f), kEaseRate),
+	                                   mv::ScaleTo::create(0.1f, 0.9f), mv::ScaleTo::create(0.1f, 1.0f),
+	                                   mv::DelayTime::create(0.5f), mv::MoveTo::create(0.3f, kBannerAway));
 	m_bannerSounds = mv::Sequence::create(
 	    mv::DelayTime::create(1.7f), mv::CallFunc::create([] { MusicManager::playSound("m_show"); }),
 	    mv::DelayTime::create(0.5f), mv::CallFunc::create([] { MusicManager::playSound("m_show"); }));
@@ -228,6 +228,7 @@ void GameMenuLayer::showTimeUp() {
 	m_timeUpBanner->runAction(m_bannerSounds.get());
 
 	m_faceCS->setFaceState(FaceCS::kDead);
+	if (auto* scene = dynamic_cast<GameScene*>(getParent())) scene->setComboUnderCover(true);
 }
 
 void GameMenuLayer::timeUpCallBack() {

@@ -9,7 +9,9 @@
 #include "effects/BackLayer.h"
 #include "hud/GameMenuLayer.h"
 #include "play/GameScene.h"
+#include "play/TutorialLayer.h"
 #include "profile/DataManager.h"
+#include "profile/TutorialManager.h"
 #include "services/MusicManager.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteBatchNode.h"
@@ -34,10 +36,10 @@ constexpr float kFoldRate = 0.5f;
 // By PauseDialog's Frame order. The effects switch wears the "music" pictures
 // and the music switch the "sound" ones.
 const char* const kFrameNames[] = {
-    "g_ui_d_pause_music_on.png",   "g_ui_d_pause_music_off.png",  "g_ui_d_pause_sound_on.png",
-    "g_ui_d_pause_sound_off.png",  "g_ui_d_pause_setting_01.png", "g_ui_d_pause_setting_02.png",
-    "g_ui_d_pauseback.png",        "g_ui_d_pause_play_on_01.png", "g_ui_d_pause_play_on_02.png",
-    "g_ui_d_pause_home_01.png",    "g_ui_d_pause_home_02.png",
+    "g_ui_d_pause_music_on.png",  "g_ui_d_pause_music_off.png",  "g_ui_d_pause_sound_on.png",
+    "g_ui_d_pause_sound_off.png", "g_ui_d_pause_setting_01.png", "g_ui_d_pause_setting_02.png",
+    "g_ui_d_pauseback.png",       "g_ui_d_pause_play_on_01.png", "g_ui_d_pause_play_on_02.png",
+    "g_ui_d_pause_home_01.png",   "g_ui_d_pause_home_02.png",
 };
 
 mv::ActionInterval* slideTo(float time, float x, float rate) {
@@ -114,8 +116,8 @@ void PauseDialog::buildActions() {
 	m_panelIn = slideTo(kPanelInTime, 0.0f, kPanelInRate);
 	m_panelOut = mv::Sequence::create(slideTo(kPanelOutTime, kPanelAwayX, kEaseRate), mv::Hide::create());
 	m_shadeIn = mv::EaseIn::create(mv::FadeTo::create(kShadeTime, kShadeOpacity), kEaseRate);
-	m_shadeOut = mv::Sequence::create(mv::EaseIn::create(mv::FadeTo::create(kShadeTime, 0), kEaseRate),
-	                                  mv::Hide::create());
+	m_shadeOut =
+	    mv::Sequence::create(mv::EaseIn::create(mv::FadeTo::create(kShadeTime, 0), kEaseRate), mv::Hide::create());
 	m_effectsOut = slideTo(kFoldTime, -kToggleOutX, kFoldRate);
 	m_effectsIn = slideTo(kFoldTime, -kToggleInX, kFoldRate);
 	m_musicOut = slideTo(kFoldTime, kToggleOutX, kFoldRate);
@@ -126,10 +128,18 @@ GameMenuLayer* PauseDialog::getMenuLayer() const {
 	return dynamic_cast<GameMenuLayer*>(getParent());
 }
 
+GameScene* PauseDialog::getGameScene() const {
+	GameMenuLayer* layer = getMenuLayer();
+	return layer ? dynamic_cast<GameScene*>(layer->getParent()) : nullptr;
+}
+
 // --- Showing ---
 
 void PauseDialog::show() {
 	if (GameMenuLayer* layer = getMenuLayer()) layer->UIHide();
+	// A first-play hint over the panel would point at its buttons.
+	if (TutorialLayer* hint = TutorialManager::getInstance().getTutorialLayer()) hint->setHeldBack(true);
+	if (GameScene* game = getGameScene()) game->setComboUnderCover(true);
 	m_panel->stopAllActions();
 	m_shade->stopAllActions();
 	// Always opens folded, whatever a slide was doing when it last closed.
@@ -159,6 +169,8 @@ void PauseDialog::hide() {
 	if (!m_open) return;
 	MusicManager::playSound("m_show");
 	if (GameMenuLayer* layer = getMenuLayer()) layer->UIShow();
+	if (TutorialLayer* hint = TutorialManager::getInstance().getTutorialLayer()) hint->setHeldBack(false);
+	if (GameScene* game = getGameScene()) game->setComboUnderCover(false);
 	leave();
 	GameController::getInstance().setPause(false);
 }
@@ -197,8 +209,7 @@ void PauseDialog::homeClickCallBack(Button*) {
 	MusicManager::playSound("m_button");
 	leave();
 	// The play stays paused under the results.
-	GameMenuLayer* layer = getMenuLayer();
-	if (auto* game = layer ? dynamic_cast<GameScene*>(layer->getParent()) : nullptr) game->toEndScene();
+	if (GameScene* game = getGameScene()) game->toEndScene();
 }
 
 void PauseDialog::settingSelectCallBack(Button*) {

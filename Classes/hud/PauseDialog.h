@@ -28,6 +28,7 @@ class SpriteFrame;
 
 class Button;
 class GameMenuLayer;
+class GameScene;
 class NormalButton;
 
 class PauseDialog : public mv::Node {
@@ -47,9 +48,11 @@ public:
 
 	// --- Showing ---
 
-	// Hides the HUD and slides the panel in, settings folded in.
+	// Hides the HUD and a first-play hint, and slides the panel in, settings
+	// folded in.
 	void show();
-	// The resume button: the HUD back, the play un-paused, the panel away.
+	// The resume button: the HUD and the hint back, the play un-paused, the
+	// panel away.
 	void hide();
 	// Open from show() until resume or home is tapped.
 	bool isOpen() const { return m_open; }
@@ -105,6 +108,7 @@ private:
 	void showSwitches();
 	void foldSwitches(bool out);
 	GameMenuLayer* getMenuLayer() const;
+	GameScene* getGameScene() const;
 
 	bool m_open = false;
 	bool m_settingOpen = false;

@@ -126,6 +126,12 @@ void PropMenu::buildSlot(Slot& slot, const SlotRule& rule) {
 	parts.bar->setPercentage(100.0f);
 	parts.node->addChild(parts.bar);
 
+	// The bar is left dimmed after a use (and the button may carry a tint):
+	// the rim is what tells a usable button from a spent one.
+	parts.readyRim = mv::Sprite::createWithSpriteFrameName("g_ui_propready.png");
+	parts.readyRim->setVisible(false);
+	parts.node->addChild(parts.readyRim);
+
 	parts.badge = mv::Sprite::createWithSpriteFrameName("g_ui_propnumber.png");
 	parts.badge->setPosition(kBadgePlace);
 	parts.node->addChild(parts.badge, kBadgeZ);
@@ -331,6 +337,17 @@ void PropMenu::touchAction(mv::Node* node) {
 void PropMenu::update(float) {
 	checkPrompts();
 	refreshBars();
+	refreshRims();
+}
+
+void PropMenu::refreshRims() {
+	const Props& props = Props::getInstance();
+	for (Slot& slot : m_slots) {
+		const SlotParts& parts = slot.parts;
+		parts.readyRim->setVisible(props.getPropNumber(slot.rule->kind) > 0 &&
+		                           parts.bar->getPercentage() >= kReadyPercent && parts.button->isEnabled() &&
+		                           !(parts.button->getColor() == kEmptyTint));
+	}
 }
 
 void PropMenu::checkPrompts() {

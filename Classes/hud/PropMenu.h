@@ -93,6 +93,8 @@ public:
 		mv::Node* node = nullptr;
 		Button* button = nullptr;
 		mv::ProgressTimer* bar = nullptr;
+		// Shown while the slot has units, its bar is ready and it takes taps.
+		mv::Sprite* readyRim = nullptr;
 		mv::Sprite* badge = nullptr;
 		TextSprite* count = nullptr;  // null when its glyphs are missing
 		mv::Sprite* useEffect = nullptr;
@@ -177,6 +179,8 @@ private:
 	void finishUse(Slot& slot, Button* sender);
 	void checkPrompts();
 	void refreshBars();
+	// The ready rim of each slot: units left, bar ready, taps taken.
+	void refreshRims();
 	// Holds or releases the actions of the parts that run any.
 	void pauseParts(bool paused);
 	TimeUI* getTimeUI() const;

@@ -4,6 +4,7 @@
 #include "app/ScreenChanger.h"
 #include "app/StarData.h"
 #include "effects/BackLayer.h"
+#include "hud/CheckPointTime.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "menus/EndScene.h"
@@ -84,7 +85,10 @@ void GameScene::setUpTutorial() {
 	addChild(m_tutorialLayer, kTutorialZ);
 }
 
-void GameScene::update(float) {}
+void GameScene::update(float) {
+	const CheckPointTime* banner = m_menuLayer->getCheckPointTime();
+	m_comboHits->setWordSpotTaken(banner && banner->isVisible());
+}
 
 void GameScene::pause() {
 	m_scaleNode->pause();
@@ -112,6 +116,12 @@ void GameScene::reset() {
 	m_scaleNode->reset();
 	m_menuLayer->reset();
 	m_comboHits->reset();
+	setComboUnderCover(false);
+}
+
+void GameScene::setComboUnderCover(bool under) {
+	const int z = under ? kComboUnderCoverZ : kComboZ;
+	if (m_comboHits->getZOrder() != z) reorderChild(m_comboHits, z);
 }
 
 void GameScene::toEndScene() {

@@ -30,6 +30,9 @@ public:
 	static constexpr int kScaleNodeZ = 1;
 	static constexpr int kMenuLayerZ = 2;
 	static constexpr int kComboZ = 3;
+	// The combo read-out while the HUD covers the play: under the HUD layer,
+	// over the field (it comes after the zoom node at the same z).
+	static constexpr int kComboUnderCoverZ = kScaleNodeZ;
 	static constexpr int kGemDialogZ = 10;
 	static constexpr int kArchBarZ = 11;
 	static constexpr int kTutorialZ = 100;
@@ -57,6 +60,11 @@ public:
 	// Ends the play: pauses the HUD and shows the results layer over the
 	// field. A second call while the results show does nothing.
 	void toEndScene();
+
+	// The pause panel or the time-up banner covers the play: the combo
+	// read-out goes under the HUD layer's shade and banner, and back over the
+	// HUD when the cover lifts. A reset lifts it.
+	void setComboUnderCover(bool under);
 
 	// The scene's own per-frame step, first among the play's plain updates.
 	void update(float dt) override;

@@ -9,7 +9,6 @@
 #include "play/GameScene.h"
 #include "profile/TutorialManager.h"
 #include "sprite/Sprite.h"
-#include "sprite/SpriteFrameCache.h"
 #include "sprite/SpriteBatchNode.h"
 #include "sprite/SpriteFrameCache.h"
 
@@ -87,6 +86,15 @@ void TutorialLayer::buildActions() {
 }
 
 void TutorialLayer::show() {
+	showStep();
+	// A hint asked for under the pause panel waits for the resume.
+	if (m_heldBack) {
+		m_showingWhenHeld = isVisible();
+		setVisible(false);
+	}
+}
+
+void TutorialLayer::showStep() {
 	const StepRule* rule = ruleOf(m_step);
 	if (!rule) return;
 	const int* row = TOUCH_POSITION[m_step];
@@ -133,6 +141,25 @@ void TutorialLayer::hide() {
 	m_arrow->stopAllActions();
 	m_picture->stopAllActions();
 	setVisible(false);
+	m_showingWhenHeld = false;
+}
+
+void TutorialLayer::setHeldBack(bool held) {
+	if (held == m_heldBack) return;
+	if (held) {
+		m_showingWhenHeld = isVisible();
+		m_heldBack = true;
+		setVisible(false);
+		for (mv::Node* node : {static_cast<mv::Node*>(this), static_cast<mv::Node*>(m_veil),
+		                       static_cast<mv::Node*>(m_arrow), static_cast<mv::Node*>(m_picture)})
+			node->pauseSchedulerAndActions();
+	} else {
+		m_heldBack = false;
+		for (mv::Node* node : {static_cast<mv::Node*>(this), static_cast<mv::Node*>(m_veil),
+		                       static_cast<mv::Node*>(m_arrow), static_cast<mv::Node*>(m_picture)})
+			node->resumeSchedulerAndActions();
+		setVisible(m_showingWhenHeld);
+	}
 }
 
 mv::Vec2 TutorialLayer::getHoleCentre() const {

@@ -79,6 +79,14 @@ public:
 	// Stops the arrow's and the picture's pulse and hides the layer.
 	void hide();
 
+	// --- Under the pause panel ---
+
+	// While held back (the pause panel is open) the hint is neither drawn nor
+	// takes touches, and its pulses wait; released, a hint that was showing
+	// (or was shown meanwhile) comes back as it was.
+	void setHeldBack(bool held);
+	bool isHeldBack() const { return m_heldBack; }
+
 	// --- Touches ---
 
 	bool touchBegan(const mv::Touch& touch) override;
@@ -100,6 +108,7 @@ protected:
 
 private:
 	void buildActions();
+	void showStep();
 	// Moves the manager on as a taken tap of rule says.
 	void followRule(const StepRule& rule);
 	bool isInsideHole(mv::Vec2 world) const;
@@ -110,6 +119,8 @@ private:
 	mv::Sprite* m_picture = nullptr;
 	mv::RefPtr<mv::SpriteFrame> m_pictures[kStepCount];
 	int m_step = 0;
+	bool m_heldBack = false;
+	bool m_showingWhenHeld = false;
 
 	mv::RefPtr<mv::Action> m_arrowPulse;
 	mv::RefPtr<mv::Action> m_picturePulse;

@@ -204,7 +204,8 @@ int Props::levelForPlayerLevel(int kind, int playerLevel) {
 
 std::vector<int> Props::upgradeForPlayerLevel(int playerLevel) {
 	std::vector<int> codes;
-	for (int kind : {GameData::kPropDouble, GameData::kPropMagnet, GameData::kPropAddTime}) {
+	// This order is the order of the end scene's level bonus list.
+	for (int kind : {GameData::kPropAddTime, GameData::kPropDouble, GameData::kPropMagnet}) {
 		const int granted = levelForPlayerLevel(kind, playerLevel);
 		if (granted <= getPropLevel(kind)) continue;
 		setPropLevel(kind, granted);

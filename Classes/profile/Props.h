@@ -65,9 +65,9 @@ public:
 	// The level the level-driven rule grants a prop at a player level: the
 	// row before the first whose requirement exceeds it, 0 when none does.
 	static int levelForPlayerLevel(int kind, int playerLevel);
-	// Raises double score, magnet and add time for a newly reached player
+	// Raises add time, double score and magnet for a newly reached player
 	// level; a prop reaching level 1 gets GameData::unlockPropsReward units.
-	// Returns the code level * 10 + kind of every raise, in kind order.
+	// Returns the code level * 10 + kind of every raise, in that order.
 	std::vector<int> upgradeForPlayerLevel(int playerLevel);
 
 private:

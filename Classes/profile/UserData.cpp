@@ -105,16 +105,18 @@ void UserData::addExtraLife(int n) {
 }
 
 void UserData::initNormalLife(int storedLives) {
-	restoreLives(storedLives);
+	restoreLives(storedLives, 0);
 }
 
 void UserData::reUpdateNormalLifte() {
 	if (!m_lifePaused) return;
 	m_lifePaused = false;
-	restoreLives(getNormalLife());
+	// On return a stamp of 0 counts as missing too: kept, the time since the
+	// clock's zero would count as elapsed periods and give lives for nothing.
+	restoreLives(getNormalLife(), 1);
 }
 
-void UserData::restoreLives(int lives) {
+void UserData::restoreLives(int lives, int stampFloor) {
 	const int now = getRealTime();
 	const int period = GameData::lifeAutoAddTime;
 	unscheduleLifeSteps();
@@ -139,7 +141,7 @@ void UserData::restoreLives(int lives) {
 	}
 
 	int stamp = mv::SavedData::store().getInt(SaveKeys::kLifeStamp, -1);
-	if (stamp < 0) stamp = now;
+	if (stamp < stampFloor) stamp = now;
 	// A negative span means the host clock restarted (device reboot): count
 	// from its new zero.
 	int64_t elapsed = int64_t{now} - stamp;

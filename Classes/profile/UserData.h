@@ -114,8 +114,9 @@ private:
 	UserData() = default;
 	~UserData() override = default;
 
-	// The restore shared by launch and return.
-	void restoreLives(int lives);
+	// The restore shared by launch and return; a stored stamp below
+	// stampFloor counts as missing and is replaced by now.
+	void restoreLives(int lives, int stampFloor);
 	void scheduleLifeStep(float delay);
 	void unscheduleLifeSteps();
 	void writeLifeStamp();

@@ -1,6 +1,8 @@
 #include "special/SpecialBug.h"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "action/Actions.h"
 #include "app/GameController.h"
@@ -45,6 +47,12 @@ constexpr int kLabelGlyphCount = 11;
 constexpr int kLabelCapacity = 11;
 constexpr int kLabelZ = 10;
 constexpr float kLabelStartScale = 0.05f;
+// A pop-up rises this far, or a lane higher when another still showing sits
+// where it would end; about the size of "+2000" at its final scale.
+constexpr float kPopUpRise = 60.0f;
+constexpr float kPopUpLaneStep = 30.0f;
+constexpr float kPopUpWidth = 100.0f;
+constexpr float kPopUpHeight = 28.0f;
 
 bool isKnownType(int type) {
 	return type >= 0 && type < SpecialBug::kTypeCount;
@@ -106,11 +114,12 @@ void SpecialBug::buildActions() {
 		mv::Animation* animation = mv::Animation::create();
 		animation->setDelayPerUnit(kFrameDelay);
 		if (type < kFirstBigType) {
-			std::snprintf(name, sizeof name, "bug%d.png", type);
+			// The stage's own smaller frames: course-sized bugs merge at its spacing.
+			std::snprintf(name, sizeof name, "special_bug%d.png", type);
 			animation->addSpriteFrameWithName(name);
 		} else {
 			for (int frame = 0; frame < kBigFrames; ++frame) {
-				std::snprintf(name, sizeof name, "bug%d_%d.png", type, frame);
+				std::snprintf(name, sizeof name, "special_bug%d_%d.png", type, frame);
 				animation->addSpriteFrameWithName(name);
 			}
 		}
@@ -128,12 +137,15 @@ void SpecialBug::buildActions() {
 	m_dyingStep =
 	    mv::Sequence::create(mv::DelayTime::create(kDyingTime), mv::CallFunc::create([this] { dieCallBack(); }));
 
-	m_popUp = mv::Sequence::create(
-	    mv::Spawn::create(
-	        mv::ScaleTo::create(0.3f, 0.5f), mv::EaseOut::create(mv::FadeTo::create(1.0f, 0), 0.1f),
-	        mv::Sequence::create(mv::MoveTo::create(0.2f, mv::Vec2(0.0f, 60.0f)), mv::DelayTime::create(0.4f),
-	                             mv::MoveTo::create(0.4f, mv::Vec2(0.0f, 50.0f)))),
-	    mv::Hide::create());
+	for (int lane = 0; lane < kPopUpLanes; ++lane) {
+		const float rise = kPopUpRise + lane * kPopUpLaneStep;
+		m_popUps[lane] = mv::Sequence::create(
+		    mv::Spawn::create(
+		        mv::ScaleTo::create(0.3f, 0.5f), mv::EaseOut::create(mv::FadeTo::create(1.0f, 0), 0.1f),
+		        mv::Sequence::create(mv::MoveTo::create(0.2f, mv::Vec2(0.0f, rise)), mv::DelayTime::create(0.4f),
+		                             mv::MoveTo::create(0.4f, mv::Vec2(0.0f, rise - 10.0f)))),
+		    mv::Hide::create());
+	}
 }
 
 // --- Type and state ---
@@ -287,7 +299,40 @@ void SpecialBug::addGoodScore(int n) {
 	m_scoreLabel->setScale(kLabelStartScale);
 	m_scoreLabel->setOpacity(255);
 	m_scoreLabel->setVisible(true);
-	m_scoreLabel->runAction(m_popUp.get());
+	m_popUpLane = choosePopUpLane();
+	m_scoreLabel->runAction(m_popUps[m_popUpLane].get());
+}
+
+mv::Vec2 SpecialBug::popUpEnd(int lane) const {
+	const mv::Vec2 list = getParent() ? getParent()->getPosition() : mv::Vec2();
+	return list + getPosition() + mv::Vec2(0.0f, kPopUpRise + lane * kPopUpLaneStep);
+}
+
+int SpecialBug::choosePopUpLane() const {
+	// A leap through a ring kills neighbours a few frames apart, and both
+	// rings' bugs line up: the pop-ups of the arena's other bugs still
+	// showing decide which lane is free.
+	const mv::Node* list = getParent();
+	const mv::Node* arena = list ? list->getParent() : nullptr;
+	if (!arena) return 0;
+	const std::vector<mv::Node*>& lists = arena->getChildren();
+	for (int lane = 0; lane < kPopUpLanes; ++lane) {
+		const mv::Vec2 mine = popUpEnd(lane);
+		bool clear = true;
+		for (size_t i = 0; clear && i < lists.size(); ++i) {
+			for (mv::Node* child : lists[i]->getChildren()) {
+				const auto* other = dynamic_cast<const SpecialBug*>(child);
+				if (!other || other == this || !other->m_scoreLabel || !other->m_scoreLabel->isVisible()) continue;
+				const mv::Vec2 theirs = other->popUpEnd(other->m_popUpLane);
+				if (std::fabs(theirs.x - mine.x) < kPopUpWidth && std::fabs(theirs.y - mine.y) < kPopUpHeight) {
+					clear = false;
+					break;
+				}
+			}
+		}
+		if (clear) return lane;
+	}
+	return (specialBugKillSmall + specialBugKillBig) % kPopUpLanes;
 }
 
 // --- Running ---

@@ -81,7 +81,8 @@ public:
 	// bug or the rotating arena's 2000 (with its pop-up); the caller then
 	// sets state 2.
 	bool checkCollision(const SpecialNinja* ninja);
-	// The "+n" pop-up over the bug rises and fades.
+	// The "+n" pop-up over the bug rises 60 and fades; when another bug's
+	// pop-up still shows where it would end, it rises a lane (30) higher.
 	void addGoodScore(int n);
 
 	// Retained-action ends: hit -> dying, dying -> dead.
@@ -112,6 +113,9 @@ private:
 	void enterDead();
 	void countKill();
 	void stopPendingSteps();
+	// Where the pop-up ends in the arena's space, in a lane.
+	mv::Vec2 popUpEnd(int lane) const;
+	int choosePopUpLane() const;
 
 	mv::Sprite* m_body = nullptr;
 	// One looping flip-book per type, built once and re-run on the body.
@@ -121,7 +125,10 @@ private:
 	// Hit -> dying and dying -> dead, run on the bug itself.
 	mv::RefPtr<mv::Action> m_hitStep;
 	mv::RefPtr<mv::Action> m_dyingStep;
-	mv::RefPtr<mv::Action> m_popUp;
+	// Pop-ups in lanes, one rise each; the lane of the last one shown.
+	static constexpr int kPopUpLanes = 4;
+	mv::RefPtr<mv::Action> m_popUps[kPopUpLanes];
+	int m_popUpLane = 0;
 	BugChips* m_chips = nullptr;
 	BigBugChip* m_bigChips = nullptr;
 	TextSprite* m_scoreLabel = nullptr;

@@ -125,7 +125,9 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundFollowTheMusicAndTheSwitch) {
 }
 
 TEST_F(AppLaunchTest, LivesRefillWhileInTheBackground) {
-	host.setClock(0);
+	// Back from the background a stamp of 0 counts as missing: the period
+	// starts at a later reading of the host clock.
+	host.setClock(1000);
 	ASSERT_TRUE(AppStart::rendererInit(1136, 640));
 	UserData* user = UserData::sharedUserData();
 	user->costLife();
@@ -136,7 +138,7 @@ TEST_F(AppLaunchTest, LivesRefillWhileInTheBackground) {
 	AppStart::delegate()->applicationDidEnterBackground();
 	EXPECT_TRUE(user->isLifePaused());
 	EXPECT_EQ(DataManager::getIntegerForKey("d_c_KILL_BUGS", 0), 77);  // counters saved on the way out
-	host.setClock(2 * 1800 + 60);
+	host.setClock(1000 + 2 * 1800 + 60);
 	AppStart::delegate()->applicationWillEnterForeground();
 	EXPECT_EQ(user->getNormalLife(), 5);
 	EXPECT_FALSE(user->isLifeTimerOn());

@@ -208,6 +208,39 @@ TEST_F(ComboHitsTest, AWordShowsOnceForTheHighestLevelPassedUntilTheComboDrops) 
 	EXPECT_EQ(audio.plays("m_good"), 2);
 }
 
+TEST_F(ComboHitsTest, TheCheckpointBannerWinsTheWordsSpot) {
+	const Vec2 high(480.0f, 500.0f);
+	const Vec2 low(480.0f, 370.0f);  // a 960 x 640 screen
+	Sprite* word = hits->getLevelWord();
+	struct Case {
+		const char* what;
+		bool takenBefore;  // the banner shows when the word comes
+		bool takenDuring;  // the banner shows while the word is up
+		Vec2 whileUp;
+	};
+	const Case cases[] = {
+	    {"no banner", false, false, high},
+	    {"a banner first", true, true, low},
+	    {"a banner that goes mid-word", true, false, low},
+	    {"a banner after the word", false, true, low},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		land(0, 0);
+		hits->setWordSpotTaken(c.takenBefore);
+		land(12, 220);
+		step();
+		ASSERT_TRUE(wordShows("combo_goodjob.png"));
+		hits->setWordSpotTaken(c.takenDuring);
+		stepSeconds(0.5);
+		EXPECT_EQ(word->getPosition(), c.whileUp);
+		stepSeconds(2.5);
+		ASSERT_FALSE(word->isVisible());
+		hits->setWordSpotTaken(false);
+		EXPECT_EQ(word->getPosition(), high) << "the next word has its own spot back";
+	}
+}
+
 // The word grows in, settles, shrinks away and is hidden again.
 TEST_F(ComboHitsTest, TheWordPopsAndGoes) {
 	Sprite* word = hits->getLevelWord();

@@ -1,8 +1,12 @@
 // The HUD layer: its groups by call, the props' 0.1 s count-down, pausing,
 // and the time-up sequence with its hand-over to the results.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "MenuLayerFixture.h"
+#include "hud/CheckPointTime.h"
+#include "hud/ComboHits.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameOptionUI.h"
 #include "hud/GameProgressUI.h"
@@ -12,6 +16,7 @@
 #include "hud/TimeUI.h"
 #include "menus/EndScene.h"
 #include "play/FaceCS.h"
+#include "play/GameScene.h"
 #include "profile/GameData.h"
 #include "sprite/Sprite.h"
 #include "widgets/Button.h"
@@ -104,7 +109,11 @@ TEST_F(GameMenuLayerTest, EachCallSlidesItsGroup) {
 	    {"UIHide", true, [](GameMenuLayer* l) { l->UIHide(); }, {false, false, false, false, false}, false},
 	    {"UIShowNormal", false, [](GameMenuLayer* l) { l->UIShowNormal(); }, {true, true, true, true, true}, false},
 	    {"UIHideNormal", true, [](GameMenuLayer* l) { l->UIHideNormal(); }, {false, true, true, true, true}, true},
-	    {"UIShowSpwcial", false, [](GameMenuLayer* l) { l->UIShowSpwcial(); }, {true, false, false, false, false}, false},
+	    {"UIShowSpwcial",
+	     false,
+	     [](GameMenuLayer* l) { l->UIShowSpwcial(); },
+	     {true, false, false, false, false},
+	     false},
 	    {"UIHideSpecial", true, [](GameMenuLayer* l) { l->UIHideSpecial(); }, {true, false, false, false, false}, true},
 	};
 	ASSERT_NE(bareLayer(), nullptr);
@@ -240,6 +249,49 @@ TEST_F(GameMenuLayerTest, TimeUpPlaysItsSequenceAndHandsOverOnceAPlay) {
 		EXPECT_FALSE(banner->isVisible());
 		EXPECT_EQ(game->getEndHolder(), nullptr);
 	}
+}
+
+TEST_F(GameMenuLayerTest, TheComboReadOutGoesUnderThePauseShadeAndTheTimeUpBanner) {
+	ASSERT_NE(startGame(), nullptr);
+	// Drawn in child order: is the read-out drawn before the HUD layer?
+	auto comboUnderHud = [this] {
+		const auto& children = game->getChildren();
+		auto at = [&children](const Node* node) { return std::find(children.begin(), children.end(), node); };
+		const auto readOut = at(game->getComboHits());
+		EXPECT_LT(at(game->getScaleNode()), readOut) << "the read-out stays over the field";
+		return readOut < at(hud);
+	};
+	EXPECT_FALSE(comboUnderHud()) << "over the HUD while playing";
+
+	PauseDialog* pause = hud->getPauseDialog();
+	hud->getGameOptionUI()->getButton()->activate();
+	ASSERT_TRUE(pause->isOpen());
+	EXPECT_TRUE(comboUnderHud()) << "under the pause shade";
+	pause->getResumeButton()->activate();
+	EXPECT_FALSE(comboUnderHud()) << "back over the HUD on resume";
+
+	GameController::getInstance().setTimeGame(0.5f);
+	step();
+	ASSERT_TRUE(hud->isTimeUp());
+	EXPECT_TRUE(comboUnderHud()) << "under the time-up banner";
+	stepSeconds(2.5);
+	auto* results = dynamic_cast<EndScene*>(game->getEndHolder()->getChildren().front());
+	ASSERT_NE(results, nullptr);
+	results->toGameScene();
+	step();
+	EXPECT_FALSE(comboUnderHud()) << "a new play lifts the cover";
+}
+
+TEST_F(GameMenuLayerTest, TheSceneMovesThePraiseWordOffTheCheckpointBannersSpot) {
+	ASSERT_NE(startGame(), nullptr);
+	const Sprite* word = game->getComboHits()->getLevelWord();
+	const Vec2 own = word->getPosition();
+	hud->getCheckPointTime()->show(23, true);
+	step();
+	EXPECT_LT(word->getPositionY(), own.y - 100.0f);
+	stepSeconds(3.0);
+	ASSERT_FALSE(hud->getCheckPointTime()->isVisible());
+	EXPECT_EQ(word->getPosition(), own);
 }
 
 TEST_F(GameMenuLayerTest, TheTapPromptPopsInAndFadesAway) {

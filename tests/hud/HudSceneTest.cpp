@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "hud/CheckPointTime.h"
 #include "hud/ComboHits.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/PauseDialog.h"
-#include "widgets/Button.h"
 #include "play/GameScene.h"
 #include "play/ScaleNode.h"
 #include "play/Star.h"
@@ -24,6 +24,7 @@
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
 #include "support/ScenePicture.h"
+#include "widgets/Button.h"
 
 namespace mv::test {
 namespace {
@@ -157,6 +158,75 @@ TEST_F(HudSceneTest, RendersTheComboReadOutAndTheScore) {
 		const Image best = picture.draw();
 		EXPECT_TRUE(best.writePng("hud_newbest.png"));
 		EXPECT_GT(differenceIn(landing, best, Vec2(300.0f, 590.0f), Vec2(60.0f, 15.0f)), 20000) << "banner";
+		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
+	}
+}
+
+// A checkpoint reached on a landing that also passes a combo threshold, on a
+// wide and a square screen: the banner keeps its spot and the praise word
+// shows below it. Written to hud_checkpoint_<w>x<h>.png in the test folder of
+// the build.
+TEST_F(HudSceneTest, RendersThePraiseWordBelowTheCheckpointBanner) {
+	const struct {
+		int width, height;
+		float offsetX, offsetY;
+	} screens[] = {{1136, 640, 88.0f, 0.0f}, {1024, 768, 32.0f, 64.0f}};
+	for (const auto& screen : screens) {
+		SCOPED_TRACE(screen.width);
+		ScenePicture picture;
+		if (!picture.open(screen.width, screen.height)) GTEST_SKIP() << "no offscreen GL context on this machine";
+		TextureManager::loadGameScene();
+		ASSERT_NE(startGame(static_cast<float>(screen.width), static_cast<float>(screen.height)), nullptr);
+		useStandInHero();
+		game->getGameMenuLayer()->UIShow();
+		stepSeconds(0.6);
+		const Image before = picture.draw();
+
+		game->getGameMenuLayer()->getCheckPointTime()->show(23, true);
+		combo = 12;
+		ComboHits* hits = game->getComboHits();
+		hits->setScore(220);
+		hits->setState(1);
+		stepSeconds(0.5);
+		const Image both = picture.draw();
+		char name[48];
+		std::snprintf(name, sizeof name, "hud_checkpoint_%dx%d.png", screen.width, screen.height);
+		EXPECT_TRUE(both.writePng(name));
+		const Vec2 offset(screen.offsetX, screen.offsetY);
+		EXPECT_GT(differenceIn(before, both, Vec2(480.0f, 370.0f) + offset, {100.0f, 30.0f}), 20000) << "the word";
+		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
+	}
+}
+
+// Time runs out with a combo on screen, on a wide and a square screen: the
+// read-out goes under the shade and the "TIME'S UP!" banner. Written to
+// hud_timeup_<w>x<h>.png in the test folder of the build for people to look
+// at (the drawing order itself is checked with the HUD layer).
+TEST_F(HudSceneTest, RendersTheComboReadOutUnderTheTimeUpShade) {
+	const struct { int width, height; } screens[] = {{1136, 640}, {1024, 768}};
+	for (const auto& screen : screens) {
+		SCOPED_TRACE(screen.width);
+		ScenePicture picture;
+		if (!picture.open(screen.width, screen.height)) GTEST_SKIP() << "no offscreen GL context on this machine";
+		TextureManager::loadGameScene();
+		ASSERT_NE(startGame(static_cast<float>(screen.width), static_cast<float>(screen.height)), nullptr);
+		useStandInHero();
+		game->getGameMenuLayer()->UIShow();
+		stepSeconds(0.6);
+		combo = 78;
+		ComboHits* hits = game->getComboHits();
+		hits->setScore(2400);
+		hits->setState(1);
+		stepSeconds(0.5);
+		const Image landing = picture.draw();
+
+		GameController::getInstance().setTimeGame(0.5f);
+		stepSeconds(1.3);
+		const Image timeUp = picture.draw();
+		char name[48];
+		std::snprintf(name, sizeof name, "hud_timeup_%dx%d.png", screen.width, screen.height);
+		EXPECT_TRUE(timeUp.writePng(name));
+		EXPECT_NE(landing.rgba, timeUp.rgba);
 		EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
 	}
 }

@@ -7,8 +7,11 @@
 #include "hud/GameOptionUI.h"
 #include "hud/PauseDialog.h"
 #include "hud/TimeUI.h"
+#include "play/GameScene.h"
+#include "play/TutorialLayer.h"
 #include "profile/DataManager.h"
 #include "profile/SaveKeys.h"
+#include "profile/TutorialManager.h"
 #include "sprite/Sprite.h"
 #include "widgets/Button.h"
 
@@ -65,6 +68,51 @@ TEST_F(PauseDialogTest, ThePauseButtonPausesThePlayAndResumeBringsItBack) {
 	EXPECT_EQ(game->getEndHolder(), nullptr);
 }
 
+TEST_F(PauseDialogTest, AHintWaitsUnderThePausePanelAndComesBackOnResume) {
+	struct Case {
+		const char* what;
+		bool hideWhilePaused;  // the hint is closed meanwhile
+		bool showWhilePaused;  // a hint is asked for meanwhile
+		bool backAfter;
+	};
+	const Case cases[] = {
+	    {"a hint up when pausing", false, false, true},
+	    {"closed under the panel", true, false, false},
+	    {"asked for under the panel", true, true, true},
+	};
+	TutorialManager& tutorial = TutorialManager::getInstance();
+	TutorialLayer* hint = game->getTutorialLayer();
+	ASSERT_NE(hint, nullptr);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		tutorial.setStep(15);
+		tutorial.show();
+		ASSERT_TRUE(hint->isVisible());
+		// Its arrow would point at the resume button: pause by the button itself.
+		hud->getGameOptionUI()->getButton()->activate();
+		ASSERT_TRUE(dialog->isOpen());
+		settle();
+		EXPECT_FALSE(hint->isVisible()) << "the hint is drawn over the panel";
+		if (c.hideWhilePaused) tutorial.hide();
+		if (c.showWhilePaused) tutorial.show();
+		EXPECT_FALSE(hint->isVisible());
+
+		// The resume button takes a real tap: the hidden hint does not swallow it.
+		const NormalButton* resume = dialog->getResumeButton();
+		driver.tap(resume->convertToWorldSpace(resume->getAnchorPointInPoints()));
+		EXPECT_FALSE(dialog->isOpen());
+		EXPECT_EQ(hint->isVisible(), c.backAfter);
+		EXPECT_EQ(tutorial.getStep(), 15) << "the tap moved the hint on";
+		if (c.backAfter) {
+			const Vec2 pulseAt = Vec2(hint->getArrow()->getScaleX(), hint->getArrow()->getScaleY());
+			step(10);
+			EXPECT_NE(Vec2(hint->getArrow()->getScaleX(), hint->getArrow()->getScaleY()), pulseAt) << "the arrow still";
+		}
+		tutorial.hide();
+		stepSeconds(1.1);
+	}
+}
+
 TEST_F(PauseDialogTest, HomeEndsTheRunWithoutUnpausing) {
 	GameController& run = GameController::getInstance();
 	tapPause();
@@ -91,7 +139,8 @@ TEST_F(PauseDialogTest, TheSettingsFoldOutAndBackAndTheDialogAlwaysOpensFolded) 
 		EXPECT_EQ(effects->isEnabled(), out);
 		EXPECT_EQ(music->isEnabled(), out);
 		EXPECT_EQ(dialog->isSettingOpen(), out);
-		EXPECT_TRUE(shows(dialog->getSettingButton(), out ? "g_ui_d_pause_setting_02.png" : "g_ui_d_pause_setting_01.png"));
+		EXPECT_TRUE(
+		    shows(dialog->getSettingButton(), out ? "g_ui_d_pause_setting_02.png" : "g_ui_d_pause_setting_01.png"));
 	};
 	tapPause();
 	expectFolded(false);

@@ -29,10 +29,10 @@
 #include "sprite/ProgressTimer.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/ScenePicture.h"
 #include "touch/TouchDispatcher.h"
 #include "widgets/Button.h"
 #include "widgets/TextSprite.h"
-#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {
@@ -311,6 +311,37 @@ TEST_F(PropMenuTest, TheRefillBarEmptiesAndRefillsOverThePropsPowerWhileItDims) 
 	run().setAutoRun(false);
 	step();
 	EXPECT_FLOAT_EQ(parts(kAuto).bar->getPercentage(), 100.0f);
+}
+
+TEST_F(PropMenuTest, AUsableButtonWearsTheReadyRimEvenWhileItsIconIsLeftDimmed) {
+	auto rim = [this](int kind) { return parts(kind).readyRim->isVisible(); };
+	for (int kind : kAllKinds)
+		EXPECT_TRUE(rim(kind)) << nameOf(kind) << ": units and ready";
+
+	// Magnet: 9 s of power; the bar refills over it and is left at opacity 50.
+	use(kMagnet);
+	hero->pause();
+	step();
+	EXPECT_FALSE(rim(kMagnet)) << "running";
+	stepSeconds(9.1);
+	run().setMagnet(false);
+	step();
+	ASSERT_EQ(parts(kMagnet).bar->getOpacity(), 50) << "the dimmed look stays";
+	EXPECT_TRUE(rim(kMagnet)) << "dimmed but usable: two units left";
+	EXPECT_TRUE(parts(kMagnet).count->isVisible());
+
+	// Disabled buttons (time up) and spent slots show no rim.
+	menu->setButtonEnable(false);
+	step();
+	EXPECT_FALSE(rim(kDouble));
+	menu->setButtonEnable(true);
+	props().setPropNumber(kAddTime, 1);
+	use(kAddTime);
+	step();
+	EXPECT_EQ(props().getPropNumber(kAddTime), 0);
+	EXPECT_FALSE(rim(kAddTime)) << "no units left";
+	EXPECT_TRUE(rim(kDouble));
+	hero->resume();
 }
 
 TEST_F(PropMenuTest, APropThatEndsBeforeItsBarHasRefilledShowsReadyAtOnce) {

@@ -117,22 +117,40 @@ TEST_F(PropsTest, LevelDrivenUpgradeNeverGrantsTheLastLevel) {
 }
 
 TEST_F(PropsTest, UpgradeAtTheEndOfAPlay) {
-	Props& props = Props::getInstance();
-	props.setPropLevel(GameData::kPropAddTime, 3);
-	props.setPropLevel(GameData::kPropAuto, 1);
-	props.setPropLevel(GameData::kPropMagnet, 4);
-	props.setPropLevel(GameData::kPropDouble, 4);
-	EXPECT_EQ(props.upgradeForPlayerLevel(31), std::vector<int>{43});  // level 30 → 31: add time 3 → 4
-	EXPECT_TRUE(props.upgradeForPlayerLevel(32).empty());
-	EXPECT_TRUE(props.upgradeForPlayerLevel(33).empty());
-	EXPECT_EQ(props.getPropLevel(GameData::kPropAddTime), 4);
-	EXPECT_EQ(props.getPropLevel(GameData::kPropAuto), 1);
-
-	Props::releaseInstance();
-	Props& fresh = Props::getInstance();
-	EXPECT_EQ(fresh.upgradeForPlayerLevel(6), (std::vector<int>{11, 12, 13}));
-	EXPECT_EQ(fresh.getPropNumber(GameData::kPropDouble), 3);
-	EXPECT_EQ(fresh.getPropLevel(GameData::kPropMagnet), 1);
+	struct Case {
+		const char* what;
+		int addTime, dbl, magnet;  // levels before
+		int playerLevel;
+		std::vector<int> codes;  // the level bonus list, in the order the end scene shows it
+		int addTimeAfter, dblAfter, magnetAfter;
+		int unitsAfter;  // of every prop raised to level 1, else -1
+	};
+	const Case cases[] = {
+	    {"one level unlocks all three", 0, 0, 0, 6, {13, 11, 12}, 1, 1, 1, GameData::unlockPropsReward},
+	    {"a level raises two past level 1", 1, 0, 1, 13, {33, 21, 22}, 3, 2, 2, -1},
+	    {"only add time behind", 3, 4, 4, 31, {43}, 4, 4, 4, -1},
+	    {"every row met grants nothing", 3, 4, 4, 32, {}, 3, 4, 4, -1},
+	    {"already at the granted level", 2, 2, 2, 12, {}, 2, 2, 2, -1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		Props::releaseInstance();
+		Props& props = Props::getInstance();
+		props.setPropLevel(GameData::kPropAddTime, c.addTime);
+		props.setPropLevel(GameData::kPropDouble, c.dbl);
+		props.setPropLevel(GameData::kPropMagnet, c.magnet);
+		props.setPropLevel(GameData::kPropAuto, 1);
+		EXPECT_EQ(props.upgradeForPlayerLevel(c.playerLevel), c.codes);
+		EXPECT_EQ(props.getPropLevel(GameData::kPropAddTime), c.addTimeAfter);
+		EXPECT_EQ(props.getPropLevel(GameData::kPropDouble), c.dblAfter);
+		EXPECT_EQ(props.getPropLevel(GameData::kPropMagnet), c.magnetAfter);
+		EXPECT_EQ(props.getPropLevel(GameData::kPropAuto), 1);
+		if (c.unitsAfter >= 0) {
+			for (int kind : {GameData::kPropAddTime, GameData::kPropDouble, GameData::kPropMagnet}) {
+				EXPECT_EQ(props.getPropNumber(kind), c.unitsAfter) << "kind " << kind;
+			}
+		}
+	}
 }
 
 TEST_F(PropsTest, NewBestScoreReward) {

@@ -53,6 +53,7 @@ TEST_F(UserDataTest, LaunchRestoresLivesRefilledWhileClosed) {
 	    {"full lives", 5, 1234, 9999, 5, -1, 0},
 	    {"no stamp yet", 0, -99, 100, 0, 100, 1800},
 	    {"damaged count", 9, 50, 300, 0, 300, 1800},
+	    {"stamp 0 is kept at launch", 2, 0, 1800 + 30, 3, 1800, 1770},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -107,16 +108,52 @@ TEST_F(UserDataTest, BackgroundPausesRegenerationAndReturnCountsTheTimeAway) {
 	expectNextLifeAfter(1800 - 10);
 }
 
-TEST_F(UserDataTest, ReturnAfterADeviceRestartKeepsThePeriodStartedAtZero) {
+TEST_F(UserDataTest, ReturnFromTheBackgroundTreatsAStampBelowOneAsMissing) {
+	struct Case {
+		const char* what;
+		int lives;
+		int stamp;  // "lalt" stored while in the background
+		int clock;  // at the return
+		int expectLives;
+		int expectStamp;
+		int nextLifeIn;
+	};
+	const Case cases[] = {
+	    {"stamp 0 is replaced by now", 3, 0, 1900, 3, 1900, 1800},
+	    {"stamp -1 is replaced by now", 2, -1, 4000, 2, 4000, 1800},
+	    {"stamp 1 is a real period start", 3, 1, 1811, 4, 1801, 1790},
+	    {"a later stamp counts as before", 2, 1000, 1000 + 2 * 1800 + 10, 4, 1000 + 2 * 1800, 1790},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		resetGame();
+		Director::getInstance().reset();
+		runEmptyScene();
+		host.setClock(10);
+		user().initNormalLife(c.lives);
+		user().stopUpdateNormalLife();
+		SavedData::store().setInt("lalt", c.stamp);
+		host.setClock(c.clock);
+		user().reUpdateNormalLifte();
+		EXPECT_EQ(user().getNormalLife(), c.expectLives);
+		EXPECT_EQ(lalt(), c.expectStamp);
+		expectNextLifeAfter(c.nextLifeIn);
+	}
+}
+
+TEST_F(UserDataTest, ReturnAfterADeviceRestartStartsTheNextPeriodAtTheReturn) {
+	// The restart leaves the period starting at the clock's zero; back from
+	// the background that zero is no longer trusted.
 	SavedData::store().setInt("lalt", 5000);
 	host.setClock(400);
 	user().initNormalLife(3);
 	ASSERT_EQ(lalt(), 0);
 	user().stopUpdateNormalLife();
-	host.setClock(700);
+	host.setClock(2000);
 	user().reUpdateNormalLifte();
-	EXPECT_EQ(lalt(), 0);
-	expectNextLifeAfter(1100);
+	EXPECT_EQ(user().getNormalLife(), 3) << "a life for nothing";
+	EXPECT_EQ(lalt(), 2000);
+	expectNextLifeAfter(1800);
 }
 
 TEST_F(UserDataTest, ReturnWithoutBackgroundDoesNothing) {

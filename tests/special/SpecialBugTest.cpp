@@ -177,17 +177,18 @@ TEST_F(SpecialBugTest, ABadTypeOrStateIsLoggedAndAvoided) {
 }
 
 TEST_F(SpecialBugTest, ANewTypeShowsItsOwnPictureEvenOnALiveBug) {
+	// The stage's own smaller pictures, not the course's.
 	const SpriteFrameCache& frames = Director::getInstance().getSpriteFrameCache();
 	SpecialBug* bug = list->getBug(0);
 	bug->resetType(2);
 	EXPECT_FALSE(bug->isBig());
-	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug2.png")));
+	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug2.png")));
 	bug->resetType(8);
 	EXPECT_TRUE(bug->isBig());
-	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug8_0.png")));
+	EXPECT_TRUE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug8_0.png")));
 	// A big bug's picture is a loop of six frames.
 	step(10);
-	EXPECT_FALSE(bug->getBody()->isFrameDisplayed(frames.findFrame("bug8_0.png")));
+	EXPECT_FALSE(bug->getBody()->isFrameDisplayed(frames.findFrame("special_bug8_0.png")));
 }
 
 // --- Touch ---
@@ -444,6 +445,38 @@ TEST_F(SpecialBugTest, ThePopUpRisesAndFadesAndStartsOverWhenShownAgain) {
 	EXPECT_NEAR(label->getPositionY(), 50.0f, kNear);
 	EXPECT_EQ(label->getOpacity(), 0);
 	EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(SpecialBugTest, APopUpRisesALaneHigherWhereAnotherStillShows) {
+	SpecialLayer::setShowType(kRotateShow);
+	// Kills 0.2 s apart (a pop-up shows for 1 s), in list space.
+	struct Case {
+		const char* what;
+		Vec2 at;
+		float rise;
+	};
+	const Case cases[] = {
+	    {"the first", {0.0f, 0.0f}, 60.0f},
+	    {"its neighbour", {40.0f, 0.0f}, 90.0f},
+	    {"the next", {80.0f, 0.0f}, 120.0f},
+	    {"beside the first: clear of the third", {-40.0f, 0.0f}, 120.0f},
+	    {"far away", {300.0f, 0.0f}, 60.0f},
+	    {"inner ring, a row lower", {300.0f, -50.0f}, 60.0f},
+	    {"between both, above the lanes they hold", {300.0f, -40.0f}, 150.0f},
+	};
+	for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+		SCOPED_TRACE(cases[i].what);
+		SpecialBug* bug = aliveBug(i, 3, cases[i].at);
+		strike(bug);
+		step(12);
+		EXPECT_NEAR(bug->getScoreLabel()->getPositionY(), cases[i].rise, kNear);
+	}
+	// Once they have faded, the first lane is free again.
+	step(60);
+	SpecialBug* later = aliveBug(9, 3, {40.0f, 0.0f});
+	strike(later);
+	step(12);
+	EXPECT_NEAR(later->getScoreLabel()->getPositionY(), 60.0f, kNear);
 }
 
 // --- Formations and renewals ---

@@ -15,7 +15,8 @@ const char* const kAtlas = "gamesceneui";
 
 std::vector<std::string> digits() {
 	std::vector<std::string> d;
-	for (char c = '0'; c <= '9'; ++c) d.push_back(std::string(1, c));
+	for (char c = '0'; c <= '9'; ++c)
+		d.push_back(std::string(1, c));
 	return d;
 }
 
@@ -92,7 +93,8 @@ void addBars(AssetSet& set) {
 
 void star4(Paint& p, double x, double y, double r, Rgba c) {
 	const double s = r * 0.25;
-	const double pts[16] = {x, y - r, x + s, y - s, x + r, y, x + s, y + s, x, y + r, x - s, y + s, x - r, y, x - s, y - s};
+	const double pts[16] = {x, y - r, x + s, y - s, x + r, y, x + s, y + s,
+	                        x, y + r, x - s, y + s, x - r, y, x - s, y - s};
 	p.polygon(pts, 8);
 	p.fill(c);
 }
@@ -147,29 +149,42 @@ void addBarEffects(AssetSet& set) {
 
 void addTimeAlert(AssetSet& set) {
 	// A red glow around the edges, clear in the middle (scaled to the screen).
+	// A red band only along the edges, so bugs and stars stay clear: four
+	// mitred strips, each fading inwards, so the corners do not double up.
 	set.frame(kAtlas, "gui_timealert_egge.png", 290, 197, [](Paint& p) {
 		cairo_t* cr = p.cr();
-		cairo_save(cr);
-		cairo_translate(cr, 145, 98.5);
-		cairo_scale(cr, 145 * 1.05, 98.5 * 1.05);
-		cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-		cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 0.1, 0.1, 0);
-		cairo_pattern_add_color_stop_rgba(g, 0.62, 1, 0.1, 0.1, 0);
-		cairo_pattern_add_color_stop_rgba(g, 0.85, 0.95, 0.08, 0.1, 0.45);
-		cairo_pattern_add_color_stop_rgba(g, 1.0, 0.85, 0.02, 0.05, 0.9);
-		cairo_pattern_set_extend(g, CAIRO_EXTEND_PAD);
-		cairo_set_source(cr, g);
-		cairo_paint(cr);
-		cairo_pattern_destroy(g);
-		cairo_restore(cr);
+		const double w = p.width(), h = p.height();
+		const double bx = 22, by = 15;
+		struct Strip {
+			double quad[8];
+			double x0, y0, x1, y1;  // gradient from the edge inwards
+		};
+		const Strip strips[] = {
+		    {{0, 0, w, 0, w - bx, by, bx, by}, 0, 0, 0, by},
+		    {{0, h, w, h, w - bx, h - by, bx, h - by}, 0, h, 0, h - by},
+		    {{0, 0, 0, h, bx, h - by, bx, by}, 0, 0, bx, 0},
+		    {{w, 0, w, h, w - bx, h - by, w - bx, by}, w, 0, w - bx, 0},
+		};
+		for (const Strip& s : strips) {
+			cairo_move_to(cr, s.quad[0], s.quad[1]);
+			for (int i = 2; i < 8; i += 2)
+				cairo_line_to(cr, s.quad[i], s.quad[i + 1]);
+			cairo_close_path(cr);
+			cairo_pattern_t* g = cairo_pattern_create_linear(s.x0, s.y0, s.x1, s.y1);
+			cairo_pattern_add_color_stop_rgba(g, 0.0, 0.9, 0.03, 0.06, 0.85);
+			cairo_pattern_add_color_stop_rgba(g, 0.3, 0.95, 0.08, 0.1, 0.45);
+			cairo_pattern_add_color_stop_rgba(g, 1.0, 1, 0.1, 0.1, 0);
+			cairo_set_source(cr, g);
+			cairo_fill(cr);
+			cairo_pattern_destroy(g);
+		}
 	});
 	Lettering red = goldLettering(8);
 	red.top = Rgba::bytes(255, 226, 190);
 	red.bottom = Rgba::bytes(228, 20, 36);
 	for (int n = 1; n <= 5; ++n) {
-		set.frame(kAtlas, frameName("gui_timealert_%d.png", n), 150, 180, [n, red](Paint& p) {
-			word(p, std::to_string(n), 0, 0, 150, 180, 170, red);
-		});
+		set.frame(kAtlas, frameName("gui_timealert_%d.png", n), 150, 180,
+		          [n, red](Paint& p) { word(p, std::to_string(n), 0, 0, 150, 180, 170, red); });
 	}
 }
 
@@ -290,7 +305,8 @@ void addRecordArt(AssetSet& set) {
 	rank.pattern = "rankscore%d.png";
 	rank.chars = digits();
 	rank.chars.push_back("#");
-	for (char c = 'A'; c <= 'Z'; ++c) rank.chars.push_back(std::string(1, c));
+	for (char c = 'A'; c <= 'Z'; ++c)
+		rank.chars.push_back(std::string(1, c));
 	rank.height = 40;
 	rank.style = whiteLettering(4);
 	rank.style.bottom = Rgba::bytes(170, 215, 255);

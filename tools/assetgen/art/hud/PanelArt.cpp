@@ -48,11 +48,27 @@ void playPath(Paint& p, double cx, double cy, double s) {
 
 void housePath(Paint& p, double cx, double cy, double s) {
 	const double h = s * 0.5;
-	const double pts[20] = {cx,          cy - h,          cx + h,          cy - h * 0.05, cx + h * 0.66, cy - h * 0.05,
-	                        cx + h * 0.66, cy + h * 0.9,  cx + h * 0.18, cy + h * 0.9,  cx + h * 0.18, cy + h * 0.35,
-	                        cx - h * 0.18, cy + h * 0.35, cx - h * 0.18, cy + h * 0.9,  cx - h * 0.66, cy + h * 0.9};
+	const double pts[20] = {cx,
+	                        cy - h,
+	                        cx + h,
+	                        cy - h * 0.05,
+	                        cx + h * 0.66,
+	                        cy - h * 0.05,
+	                        cx + h * 0.66,
+	                        cy + h * 0.9,
+	                        cx + h * 0.18,
+	                        cy + h * 0.9,
+	                        cx + h * 0.18,
+	                        cy + h * 0.35,
+	                        cx - h * 0.18,
+	                        cy + h * 0.35,
+	                        cx - h * 0.18,
+	                        cy + h * 0.9,
+	                        cx - h * 0.66,
+	                        cy + h * 0.9};
 	double all[22];
-	for (int i = 0; i < 18; ++i) all[i] = pts[i];
+	for (int i = 0; i < 18; ++i)
+		all[i] = pts[i];
 	all[18] = cx - h * 0.66;
 	all[19] = cy - h * 0.05;
 	all[20] = cx - h;
@@ -101,17 +117,16 @@ void notePath(Paint& p, double cx, double cy, double s) {
 	p.ellipse(cx + s * 0.26, cy + s * 0.2, s * 0.17, s * 0.13);
 	p.rect(cx - s * 0.16, cy - s * 0.4, s * 0.09, s * 0.72);
 	p.rect(cx + s * 0.38, cy - s * 0.5, s * 0.09, s * 0.72);
-	const double beam[8] = {cx - s * 0.16, cy - s * 0.4, cx + s * 0.47, cy - s * 0.5,
+	const double beam[8] = {cx - s * 0.16, cy - s * 0.4,  cx + s * 0.47, cy - s * 0.5,
 	                        cx + s * 0.47, cy - s * 0.32, cx - s * 0.16, cy - s * 0.22};
 	p.polygon(beam, 4);
 }
 
 void crossPath(Paint& p, double cx, double cy, double s) {
 	const double a = s * 0.5, t = s * 0.14;
-	const double pts[24] = {cx - a,     cy - a + t, cx - a + t, cy - a,     cx,         cy - t,
-	                        cx + a - t, cy - a,     cx + a,     cy - a + t, cx + t,     cy,
-	                        cx + a,     cy + a - t, cx + a - t, cy + a,     cx,         cy + t,
-	                        cx - a + t, cy + a,     cx - a,     cy + a - t, cx - t,     cy};
+	const double pts[24] = {cx - a, cy - a + t, cx - a + t, cy - a, cx,     cy - t,     cx + a - t, cy - a,
+	                        cx + a, cy - a + t, cx + t,     cy,     cx + a, cy + a - t, cx + a - t, cy + a,
+	                        cx,     cy + t,     cx - a + t, cy + a, cx - a, cy + a - t, cx - t,     cy};
 	p.polygon(pts, 12);
 }
 
@@ -136,9 +151,11 @@ void roundIconButton(AssetSet& set, const std::string& name, int size, Rgba body
 }
 
 void addPauseArt(AssetSet& set) {
-	roundIconButton(set, "g_ui_pause.png", 76, palette::buttonNeutral, false, [](Paint& p, double cx, double cy, double r) {
-		inked(p, [&](Paint& q) { pausePath(q, cx, cy, r * 0.9); }, Rgba{1, 1, 1, 1}, r * 0.08);
-	});
+	roundIconButton(set, "g_ui_pause.png", 76, palette::buttonNeutral, false,
+	                [](Paint& p, double cx, double cy, double r) {
+		                inked(
+		                    p, [&](Paint& q) { pausePath(q, cx, cy, r * 0.9); }, Rgba{1, 1, 1, 1}, r * 0.08);
+	                });
 
 	// The panel back: a bar with the title on its left; the buttons sit on
 	// its right two thirds and the two toggles slide out from behind its ends.
@@ -155,18 +172,22 @@ void addPauseArt(AssetSet& set) {
 		const std::string n = pressed ? "02" : "01";
 		roundIconButton(set, "g_ui_d_pause_play_on_" + n + ".png", 124, palette::buttonGo, pressed,
 		                [](Paint& p, double cx, double cy, double r) {
-			                inked(p, [&](Paint& q) { playPath(q, cx + r * 0.08, cy, r * 0.95); }, Rgba{1, 1, 1, 1},
-			                      r * 0.07);
+			                inked(
+			                    p, [&](Paint& q) { playPath(q, cx + r * 0.08, cy, r * 0.95); }, Rgba{1, 1, 1, 1},
+			                    r * 0.07);
 		                });
 		roundIconButton(set, "g_ui_d_pause_home_" + n + ".png", 104, palette::buttonBuy, pressed,
 		                [](Paint& p, double cx, double cy, double r) {
-			                inked(p, [&](Paint& q) { housePath(q, cx, cy, r * 1.1); }, Rgba{1, 1, 1, 1}, r * 0.08);
+			                inked(
+			                    p, [&](Paint& q) { housePath(q, cx, cy, r * 1.1); }, Rgba{1, 1, 1, 1}, r * 0.08);
 		                });
 		// Settings open: the gear turned and lit gold.
 		roundIconButton(set, "g_ui_d_pause_setting_" + n + ".png", 76, palette::buttonNeutral, pressed,
 		                [pressed](Paint& p, double cx, double cy, double r) {
 			                const Rgba fill = pressed ? palette::textGold : Rgba{1, 1, 1, 1};
-			                inked(p, [&](Paint& q) { gearPath(q, cx, cy, r * 1.15, pressed ? 22.5 : 0); }, fill, r * 0.08);
+			                inked(
+			                    p, [&](Paint& q) { gearPath(q, cx, cy, r * 1.15, pressed ? 22.5 : 0); }, fill,
+			                    r * 0.08);
 		                });
 	}
 	// The sound-effects toggle uses the "music" frames and the music toggle
@@ -177,14 +198,16 @@ void addPauseArt(AssetSet& set) {
 		roundIconButton(set, std::string("g_ui_d_pause_music_") + (on ? "on" : "off") + ".png", 76, body, false,
 		                [on](Paint& p, double cx, double cy, double r) {
 			                const Rgba c = on ? Rgba{1, 1, 1, 1} : Rgba::bytes(215, 215, 225);
-			                inked(p, [&](Paint& q) { speakerPath(q, cx - r * 0.12, cy, r * 0.9); }, c, r * 0.08);
+			                inked(
+			                    p, [&](Paint& q) { speakerPath(q, cx - r * 0.12, cy, r * 0.9); }, c, r * 0.08);
 			                speakerWaves(p, cx - r * 0.12, cy, r * 0.9, c);
 			                if (!on) offSlash(p, cx, cy, r * 1.1);
 		                });
 		roundIconButton(set, std::string("g_ui_d_pause_sound_") + (on ? "on" : "off") + ".png", 76, body, false,
 		                [on](Paint& p, double cx, double cy, double r) {
 			                const Rgba c = on ? Rgba{1, 1, 1, 1} : Rgba::bytes(215, 215, 225);
-			                inked(p, [&](Paint& q) { notePath(q, cx, cy, r * 1.1); }, c, r * 0.07);
+			                inked(
+			                    p, [&](Paint& q) { notePath(q, cx, cy, r * 1.1); }, c, r * 0.07);
 			                if (!on) offSlash(p, cx, cy, r * 1.1);
 		                });
 	}
@@ -219,12 +242,13 @@ void addSaveMeArt(AssetSet& set) {
 	for (int pressed = 0; pressed < 2; ++pressed) {
 		roundIconButton(set, pressed ? "saveme_closeon.png" : "saveme_close.png", 64, palette::buttonClose, pressed,
 		                [](Paint& p, double cx, double cy, double r) {
-			                inked(p, [&](Paint& q) { crossPath(q, cx, cy, r * 0.9); }, Rgba{1, 1, 1, 1}, r * 0.08);
+			                inked(
+			                    p, [&](Paint& q) { crossPath(q, cx, cy, r * 0.9); }, Rgba{1, 1, 1, 1}, r * 0.08);
 		                });
 		pill(set, pressed ? "saveme_ok_02.png" : "saveme_ok_01.png", 210, 66, palette::buttonGo, pressed, "REVIVE",
 		     false);
-		pill(set, pressed ? "g_ui_better_retryoff.png" : "g_ui_better_retryon.png", 210, 66, palette::buttonGo,
-		     pressed, "RETRY", true);
+		pill(set, pressed ? "g_ui_better_retryoff.png" : "g_ui_better_retryon.png", 210, 66, palette::buttonGo, pressed,
+		     "RETRY", true);
 	}
 	set.frame(kAtlas, "g_ui_better.png", 400, 72, [](Paint& p) {
 		Lettering s = goldLettering(6);
@@ -299,8 +323,8 @@ void addPropButtons(AssetSet& set) {
 		for (int pass = 0; pass < 2; ++pass) {
 			cairo_new_path(cr);
 			cairo_move_to(cr, kPropC - s * 0.24, kPropC + s * 0.06);
-			cairo_curve_to(cr, kPropC - s * 0.2, kPropC - s * 0.36, kPropC + s * 0.16, kPropC - s * 0.36, kPropC + s * 0.2,
-			               kPropC - s * 0.12);
+			cairo_curve_to(cr, kPropC - s * 0.2, kPropC - s * 0.36, kPropC + s * 0.16, kPropC - s * 0.36,
+			               kPropC + s * 0.2, kPropC - s * 0.12);
 			p.stroke(pass == 0 ? palette::ink : kCoolMark.shade(0.2), pass == 0 ? s * 0.1 + 6 : s * 0.1);
 		}
 	});
@@ -311,6 +335,14 @@ void addPropButtons(AssetSet& set) {
 		p.circle(19, 19, 16);
 		p.fillRadial(15, 13, 22, Rgba::bytes(255, 255, 240), Rgba::bytes(255, 214, 90), true);
 		p.stroke(palette::ink, 3);
+	});
+	// Ready rim: a light ring just outside the prop disc, so a button that
+	// still has units reads as usable even while its icon is left dimmed.
+	set.frame(kAtlas, "g_ui_propready.png", 96, 96, [](Paint& p) {
+		p.circle(48, 48, 44);
+		p.stroke(Rgba::bytes(180, 230, 255).withAlpha(0.35), 7);
+		p.circle(48, 48, 40.5);
+		p.stroke(Rgba::bytes(245, 252, 255).withAlpha(0.95), 3.5);
 	});
 	// Use effect: a bright ring flung outwards from the button.
 	set.frame(kAtlas, "g_ui_useprop.png", 128, 128, [](Paint& p) {

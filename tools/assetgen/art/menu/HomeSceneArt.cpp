@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "art/hero/Portrait.h"
 #include "art/menu/MenuParts.h"
 #include "art/ui/UiKit.h"
 
@@ -24,8 +25,8 @@ const char* const kHeroIntros[4] = {"A golden blade\nthat never misses.", "Fast 
                                     "Silent leaps through\nthe forest sky.", "The swiftest blossom\nof the clan."};
 // Colours for the bug kinds that are some hero's favourites.
 Rgba bugColour(int kind) {
-	const Rgba colours[11] = {Rgba::bytes(255, 120, 80),  Rgba::bytes(120, 220, 90), Rgba::bytes(255, 210, 60),
-	                          Rgba::bytes(90, 190, 255),  Rgba::bytes(255, 150, 40), Rgba::bytes(200, 110, 255),
+	const Rgba colours[11] = {Rgba::bytes(255, 120, 80),  Rgba::bytes(120, 220, 90),  Rgba::bytes(255, 210, 60),
+	                          Rgba::bytes(90, 190, 255),  Rgba::bytes(255, 150, 40),  Rgba::bytes(200, 110, 255),
 	                          Rgba::bytes(255, 90, 160),  Rgba::bytes(160, 240, 220), Rgba::bytes(255, 240, 120),
 	                          Rgba::bytes(120, 140, 255), Rgba::bytes(255, 70, 70)};
 	return colours[kind % 11];
@@ -56,8 +57,8 @@ void emblem(Paint& p, int hero, double x, double y, double s) {
 		case 1:  // a halo, drawn by the caller over the head
 			break;
 		case 2: {  // a lightning bolt
-			const double pts[] = {x + s * 0.1, y - s * 0.5, x - s * 0.3, y + s * 0.06, x - s * 0.02, y + s * 0.06,
-			                      x - s * 0.12, y + s * 0.5, x + s * 0.32, y - s * 0.1, x + s * 0.04, y - s * 0.1};
+			const double pts[] = {x + s * 0.1,  y - s * 0.5, x - s * 0.3,  y + s * 0.06, x - s * 0.02, y + s * 0.06,
+			                      x - s * 0.12, y + s * 0.5, x + s * 0.32, y - s * 0.1,  x + s * 0.04, y - s * 0.1};
 			p.polygon(pts, 6);
 			p.fillVertical(Rgba::bytes(255, 255, 200), Rgba::bytes(255, 200, 40), true);
 			p.stroke(palette::ink, 1.5);
@@ -102,12 +103,8 @@ void heroIcon(Paint& p, int hero, bool locked) {
 	p.roundedRect(5, 5, 86, 86, 20);
 	cairo_clip(p.cr());
 	p.glow(48, 40, 46, c.shade(0.6).withAlpha(0.6));
-	ninjaHead(p, 46, 54, 78, c);
-	if (hero == 1) {
-		p.ellipse(46, 15, 17, 5);
-		p.stroke(palette::ink, 6, true);
-		p.stroke(Rgba::bytes(255, 246, 170), 3);
-	}
+	// The same character as the hero's sprites, face and big pictures.
+	hero::drawPortrait(p, hero + 1, 50, 46, 50);
 	p.restore();
 	emblem(p, hero, 20, 20, 22);
 	p.roundedRect(5, 5, 86, 86, 20);
@@ -130,7 +127,8 @@ void heroIcon(Paint& p, int hero, bool locked) {
 
 void addHeroBar(AssetSet& set) {
 	for (int hero = 0; hero < 5; ++hero) {
-		set.frame(kAtlas, numbered("hero_icon_%d.png", hero + 1), 96, 96, [hero](Paint& p) { heroIcon(p, hero, false); });
+		set.frame(kAtlas, numbered("hero_icon_%d.png", hero + 1), 96, 96,
+		          [hero](Paint& p) { heroIcon(p, hero, false); });
 		set.frame(kAtlas, numbered("hero_icon_%d_lock.png", hero + 1), 96, 96,
 		          [hero](Paint& p) { heroIcon(p, hero, true); });
 	}
@@ -158,9 +156,7 @@ void addHeroBar(AssetSet& set) {
 	set.frame(kAtlas, "hero_icon_choose.png", 40, 40, [](Paint& p) { tick(p, 20, 20, 38); });
 	// Nine-slice in thirds (30 px corners), 568 x 125 at the bottom edge:
 	// rounded on top only.
-	set.frame(kAtlas, "icon_hero_bg.png", 90, 90, [](Paint& p) {
-		goldPanel(p, 0, 0, 90, 120, 26, 5);
-	});
+	set.frame(kAtlas, "icon_hero_bg.png", 90, 90, [](Paint& p) { goldPanel(p, 0, 0, 90, 120, 26, 5); });
 }
 
 void addPlayAndBack(AssetSet& set) {
@@ -191,9 +187,9 @@ void addPlayAndBack(AssetSet& set) {
 	back.label = "BACK";
 	back.fontSize = 26;
 	back.icon = [](Paint& p, double x, double y, double s) {
-		const double pts[] = {x - s * 0.4, y, x + s * 0.05, y - s * 0.38, x + s * 0.05, y - s * 0.16,
-		                      x + s * 0.4, y - s * 0.16, x + s * 0.4, y + s * 0.16, x + s * 0.05, y + s * 0.16,
-		                      x + s * 0.05, y + s * 0.38};
+		const double pts[] = {
+		    x - s * 0.4,  y,           x + s * 0.05, y - s * 0.38, x + s * 0.05, y - s * 0.16, x + s * 0.4,
+		    y - s * 0.16, x + s * 0.4, y + s * 0.16, x + s * 0.05, y + s * 0.16, x + s * 0.05, y + s * 0.38};
 		p.polygon(pts, 7);
 		p.fillVertical(Rgba{1, 1, 1, 1}, Rgba::bytes(200, 210, 240), true);
 		p.stroke(palette::ink, 2.5);
@@ -219,7 +215,8 @@ void addPropSlots(AssetSet& set) {
 			p.stroke(Rgba::bytes(150, 170, 250).withAlpha(0.5), 1.5);
 		});
 	}
-	set.frame(kAtlas, "prop_count_bg.png", 58, 30, [](Paint& p) { plate(p, 1, 1, 56, 28, 13, Rgba::bytes(10, 10, 36).withAlpha(0.85)); });
+	set.frame(kAtlas, "prop_count_bg.png", 58, 30,
+	          [](Paint& p) { plate(p, 1, 1, 56, 28, 13, Rgba::bytes(10, 10, 36).withAlpha(0.85)); });
 	// Points from the open slot to its panel.
 	set.frame(kAtlas, "upgrade_props_light.png", 44, 110, [](Paint& p) {
 		p.save();
@@ -234,26 +231,27 @@ void addPropSlots(AssetSet& set) {
 	});
 	// Sticks out of the panel's right edge; closing slides the panel left.
 	for (State st : {State::Up, State::Down}) {
-		set.frame(kAtlas, st == State::Up ? "close_prop_btn_up.png" : "close_prop_btn_down.png", 50, 96, [st](Paint& p) {
-			const Rgba c = st == State::Up ? palette::buttonClose : palette::buttonClose.shade(-0.15);
-			const double d = st == State::Down ? 2 : 0;
-			p.roundedRect(-22, 4 + d, 68, 88, 20);
-			p.fill(c.shade(-0.5), true);
-			p.stroke(palette::ink, 3);
-			p.roundedRect(-22, 2 + d, 68, 86, 20);
-			p.fillVertical(c.shade(0.28), c.shade(-0.14), true);
-			p.stroke(palette::ink, 3);
-			cairo_t* cr = p.cr();
-			for (int i = 0; i < 2; ++i) {
-				const double x = 30 - i * 12;
-				cairo_new_path(cr);
-				cairo_move_to(cr, x, 32 + d);
-				cairo_line_to(cr, x - 11, 45 + d);
-				cairo_line_to(cr, x, 58 + d);
-				p.stroke(palette::ink, 9, true);
-				p.stroke(Rgba{1, 1, 1, 1}, 4.5);
-			}
-		});
+		set.frame(kAtlas, st == State::Up ? "close_prop_btn_up.png" : "close_prop_btn_down.png", 50, 96,
+		          [st](Paint& p) {
+			          const Rgba c = st == State::Up ? palette::buttonClose : palette::buttonClose.shade(-0.15);
+			          const double d = st == State::Down ? 2 : 0;
+			          p.roundedRect(-22, 4 + d, 68, 88, 20);
+			          p.fill(c.shade(-0.5), true);
+			          p.stroke(palette::ink, 3);
+			          p.roundedRect(-22, 2 + d, 68, 86, 20);
+			          p.fillVertical(c.shade(0.28), c.shade(-0.14), true);
+			          p.stroke(palette::ink, 3);
+			          cairo_t* cr = p.cr();
+			          for (int i = 0; i < 2; ++i) {
+				          const double x = 30 - i * 12;
+				          cairo_new_path(cr);
+				          cairo_move_to(cr, x, 32 + d);
+				          cairo_line_to(cr, x - 11, 45 + d);
+				          cairo_line_to(cr, x, 58 + d);
+				          p.stroke(palette::ink, 9, true);
+				          p.stroke(Rgba{1, 1, 1, 1}, 4.5);
+			          }
+		          });
 	}
 }
 
@@ -304,14 +302,12 @@ void addPropPanel(AssetSet& set) {
 	});
 	Letters body = whiteLetters();
 	body.outlineWidth = 2.5;
-	set.frame(kAtlas, "prop_auto_info_w.png", 226, 60, [body](Paint& p) {
-		letters(p, "Leaps to the next\nstar all by itself!", 0, 0, 226, 60, 20, body);
-	});
+	set.frame(kAtlas, "prop_auto_info_w.png", 226, 60,
+	          [body](Paint& p) { letters(p, "Leaps to the next\nstar all by itself!", 0, 0, 226, 60, 20, body); });
 	Letters hint = tintedLetters(Rgba::bytes(255, 200, 110));
 	hint.outlineWidth = 2.5;
-	set.frame(kAtlas, "prop_auto_info_t.png", 226, 50, [hint](Paint& p) {
-		letters(p, "Ask your friends\nto send you more!", 0, 0, 226, 50, 18, hint);
-	});
+	set.frame(kAtlas, "prop_auto_info_t.png", 226, 50,
+	          [hint](Paint& p) { letters(p, "Ask your friends\nto send you more!", 0, 0, 226, 50, 18, hint); });
 	ButtonLook ask;
 	ask.colour = palette::buttonNeutral;
 	ask.label = "ASK";
@@ -379,9 +375,11 @@ void addHeroInfo(AssetSet& set) {
 			st.align = Align::Left;
 			letters(p, "LOVES:", 0, 8, 84, 40, 18, st);
 			int n = 0;
-			for (int k : kFavourites[hero]) n += k >= 0;
+			for (int k : kFavourites[hero])
+				n += k >= 0;
 			const double step = n > 3 ? 28 : 34;
-			for (int i = 0; i < n; ++i) bug(p, 100 + step * i, 28, 34, bugColour(kFavourites[hero][i]));
+			for (int i = 0; i < n; ++i)
+				bug(p, 100 + step * i, 28, 34, bugColour(kFavourites[hero][i]));
 		});
 		set.frame(kAtlas, numbered("hero_intro_%d.png", hero + 1), 218, 50, [hero](Paint& p) {
 			Letters st = whiteLetters();

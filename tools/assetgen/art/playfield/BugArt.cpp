@@ -4,6 +4,7 @@
 //
 // Bugs are drawn face-on and symmetric, so the halves and quarters of the
 // kill burst are simply the body cut along its axes.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -17,17 +18,25 @@ namespace {
 
 constexpr int kSmall = 60;  // small bug frame; body about 40 px across
 constexpr int kBig = 120;   // big bug frame; body about 100 px across
+// The special stage packs bugs 40 points apart: its frames are drawn smaller,
+// a big bug only a little larger than a small one.
+constexpr double kSpecialSmallScale = 0.7;
+constexpr double kSpecialBigScale = 0.42;
+constexpr int kSpecialSmall = 44;
+constexpr int kSpecialBig = 52;
 
 // Each kind's colour: its body, and the chips of its burst.
-const Rgba kBugColor[11] = {
-    Rgba::bytes(232, 60, 60),   Rgba::bytes(130, 212, 60),  Rgba::bytes(60, 130, 250), Rgba::bytes(255, 210, 40),
-    Rgba::bytes(150, 90, 224),  Rgba::bytes(255, 140, 40),  Rgba::bytes(206, 56, 206), Rgba::bytes(40, 210, 232),
-    Rgba::bytes(255, 176, 24),  Rgba::bytes(40, 190, 140),  Rgba::bytes(255, 116, 160)};
+const Rgba kBugColor[11] = {Rgba::bytes(232, 60, 60),  Rgba::bytes(130, 212, 60), Rgba::bytes(60, 130, 250),
+                            Rgba::bytes(255, 210, 40), Rgba::bytes(150, 90, 224), Rgba::bytes(255, 140, 40),
+                            Rgba::bytes(206, 56, 206), Rgba::bytes(40, 210, 232), Rgba::bytes(255, 176, 24),
+                            Rgba::bytes(40, 190, 140), Rgba::bytes(255, 116, 160)};
 
 const Rgba kInk = palette::ink;
 const Rgba kWhite{1, 1, 1, 1};
 
-cairo_t* C(Paint& p) { return p.cr(); }
+cairo_t* C(Paint& p) {
+	return p.cr();
+}
 
 // Body fill: a lit top-left, a darker rim.
 void shaded(Paint& p, double x, double y, double r, Rgba c) {
@@ -121,7 +130,8 @@ void fly(Paint& p) {
 	legs(p, 2, 9, 4, 8, 9, 2.2);
 	p.ellipse(0, 6, 11, 15);
 	shaded(p, 0, 6, 14, c);
-	for (int i = 0; i < 3; ++i) line(p, -9, 4 + i * 6, 0, 6 + i * 6, 9, 4 + i * 6, 1.6, c.shade(-0.5));
+	for (int i = 0; i < 3; ++i)
+		line(p, -9, 4 + i * 6, 0, 6 + i * 6, 9, 4 + i * 6, 1.6, c.shade(-0.5));
 	p.circle(0, -10, 9);
 	shaded(p, 0, -10, 9, c.shade(-0.1));
 	p.circle(-7, -12, 6.5);
@@ -225,7 +235,8 @@ void firefly(Paint& p) {
 	wing(p, 10, -4, 11, 6, 25, Rgba::bytes(255, 230, 190));
 	legs(p, 2, 8, -2, 7, 8, 2.2);
 	p.circle(0, 13, 10);
-	fillRadialStops(p, 0, 13, 10, {{0, kWhite}, {0.6, Rgba::bytes(255, 250, 150)}, {1, Rgba::bytes(255, 200, 60)}}, true);
+	fillRadialStops(p, 0, 13, 10, {{0, kWhite}, {0.6, Rgba::bytes(255, 250, 150)}, {1, Rgba::bytes(255, 200, 60)}},
+	                true);
 	p.stroke(kInk, 2.2);
 	p.ellipse(0, -3, 9, 10);
 	shaded(p, 0, -3, 10, c);
@@ -239,8 +250,12 @@ void firefly(Paint& p) {
 
 // --- Big bugs, fitting a 120 px frame; f is the frame 0..5 ---
 
-double flapOf(int f) { return std::sin(2 * M_PI * f / 6.0); }
-double openOf(int f) { return f == 4 ? 0 : (f == 3 || f == 5 ? 0.5 : 1); }
+double flapOf(int f) {
+	return std::sin(2 * M_PI * f / 6.0);
+}
+double openOf(int f) {
+	return f == 4 ? 0 : (f == 3 || f == 5 ? 0.5 : 1);
+}
 
 void stagBeetle(Paint& p, int f) {
 	const Rgba c = kBugColor[6];
@@ -399,7 +414,8 @@ void moth(Paint& p, int f) {
 	// Fuzzy body.
 	p.ellipse(0, 6, 10, 28);
 	shaded(p, 0, 6, 28, Rgba::bytes(240, 230, 200));
-	for (int i = 0; i < 4; ++i) line(p, -8, 0 + i * 9, 0, 3 + i * 9, 8, 0 + i * 9, 1.8, Rgba::bytes(170, 150, 120));
+	for (int i = 0; i < 4; ++i)
+		line(p, -8, 0 + i * 9, 0, 3 + i * 9, 8, 0 + i * 9, 1.8, Rgba::bytes(170, 150, 120));
 	p.circle(0, -26, 11);
 	shaded(p, 0, -26, 11, Rgba::bytes(245, 236, 210));
 	eye(p, -5, -27, 4.5, openOf(f));
@@ -477,22 +493,44 @@ void cyclops(Paint& p, int f) {
 
 void drawSmallBug(Paint& p, int type) {
 	switch (type) {
-		case 0: ladybug(p); break;
-		case 1: fly(p); break;
-		case 2: beetle(p); break;
-		case 3: bee(p); break;
-		case 4: spider(p); break;
-		default: firefly(p); break;
+		case 0:
+			ladybug(p);
+			break;
+		case 1:
+			fly(p);
+			break;
+		case 2:
+			beetle(p);
+			break;
+		case 3:
+			bee(p);
+			break;
+		case 4:
+			spider(p);
+			break;
+		default:
+			firefly(p);
+			break;
 	}
 }
 
 void drawBigBug(Paint& p, int type, int f) {
 	switch (type) {
-		case 6: stagBeetle(p, f); break;
-		case 7: dragonfly(p, f); break;
-		case 8: hornet(p, f); break;
-		case 9: moth(p, f); break;
-		default: cyclops(p, f); break;
+		case 6:
+			stagBeetle(p, f);
+			break;
+		case 7:
+			dragonfly(p, f);
+			break;
+		case 8:
+			hornet(p, f);
+			break;
+		case 9:
+			moth(p, f);
+			break;
+		default:
+			cyclops(p, f);
+			break;
 	}
 }
 
@@ -500,6 +538,22 @@ void drawBigBug(Paint& p, int type, int f) {
 void drawBugAt(Paint& p, int type, int frame, double x, double y) {
 	p.save();
 	p.translate(x, y);
+	type < 6 ? drawSmallBug(p, type) : drawBigBug(p, type, frame);
+	p.restore();
+}
+
+// The bug scaled by k about the picture's centre, on a soft light halo that
+// keeps it apart from its neighbours and the background.
+void drawSpecialBug(Paint& p, int type, int frame, double k) {
+	const double r = std::min(p.cx(), p.cy());
+	p.circle(p.cx(), p.cy(), r);
+	fillRadialStops(p, p.cx(), p.cy(), r,
+	                {{0, Rgba::bytes(255, 255, 255).withAlpha(0.55)},
+	                 {0.7, Rgba::bytes(255, 255, 255).withAlpha(0.35)},
+	                 {1, Rgba::bytes(255, 255, 255).withAlpha(0)}});
+	p.save();
+	p.translate(p.cx(), p.cy());
+	p.scale(k, k);
 	type < 6 ? drawSmallBug(p, type) : drawBigBug(p, type, frame);
 	p.restore();
 }
@@ -538,8 +592,9 @@ void drawDoubleMarker(Paint& p) {
 	const double cx = p.cx(), cy = p.cy();
 	const Rgba gold = palette::textGold;
 	p.circle(cx, cy, 32);
-	fillRadialStops(p, cx, cy, 32, {{0, gold.withAlpha(0)}, {0.7, gold.withAlpha(0)}, {0.86, gold.withAlpha(0.75)},
-	                               {1, gold.withAlpha(0)}});
+	fillRadialStops(
+	    p, cx, cy, 32,
+	    {{0, gold.withAlpha(0)}, {0.7, gold.withAlpha(0)}, {0.86, gold.withAlpha(0.75)}, {1, gold.withAlpha(0)}});
 	p.circle(cx, cy, 27);
 	p.stroke(Rgba::bytes(255, 250, 200).withAlpha(0.9), 2.5);
 	for (int i = 0; i < 4; ++i) {
@@ -593,6 +648,20 @@ void addBugArt(AssetSet& set) {
 		set.frame("gamescene0", name, 40, 40, [t](Paint& p) { drawChip(p, t); });
 	}
 	set.frame("gamescene0", "bug_double_effect.png", 72, 72, drawDoubleMarker);
+
+	for (int t = 0; t < 11; ++t) {
+		const bool big = t >= 6;
+		const int s = big ? kSpecialBig : kSpecialSmall;
+		const double k = big ? kSpecialBigScale : kSpecialSmallScale;
+		for (int f = 0; f < (big ? 6 : 1); ++f) {
+			if (big) {
+				std::snprintf(name, sizeof(name), "special_bug%d_%d.png", t, f);
+			} else {
+				std::snprintf(name, sizeof(name), "special_bug%d.png", t);
+			}
+			set.frame("gamescene0", name, s, s, [t, f, k](Paint& p) { drawSpecialBug(p, t, f, k); });
+		}
+	}
 }
 
 }  // namespace assetgen::playfield

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "art/hero/Portrait.h"
 #include "art/ui/UiKit.h"
 
 namespace assetgen::ui {
@@ -69,8 +70,8 @@ void chest(Paint& p, double cx, double cy, double s, bool open) {
 	const Rgba wood = Rgba::bytes(150, 80, 40);
 	if (open) {
 		// Lid tipped back.
-		const double lid[] = {cx - w * 0.5, cy - h * 0.1, cx + w * 0.5, cy - h * 0.1, cx + w * 0.44, cy - h * 0.75,
-		                      cx - w * 0.44, cy - h * 0.75};
+		const double lid[] = {cx - w * 0.5,  cy - h * 0.1,  cx + w * 0.5,  cy - h * 0.1,
+		                      cx + w * 0.44, cy - h * 0.75, cx - w * 0.44, cy - h * 0.75};
 		p.polygon(lid, 4);
 		p.fillVertical(wood.shade(-0.3), wood.shade(0.05), true);
 		p.stroke(palette::ink, 2.5);
@@ -126,7 +127,8 @@ void addGemShop(AssetSet& set) {
 					gem(p, 60, 40, 50);
 					break;
 				case 3:
-					for (int i = 0; i < 3; ++i) gem(p, 28 + 32 * i, 72, 36);
+					for (int i = 0; i < 3; ++i)
+						gem(p, 28 + 32 * i, 72, 36);
 					gem(p, 44, 48, 38);
 					gem(p, 76, 48, 38);
 					gem(p, 60, 28, 40);
@@ -186,10 +188,10 @@ void addGemShop(AssetSet& set) {
 		st.outlineWidth = 2.5;
 		letters(p, "EXTRA", 14, 6, 72, 32, 20, st);
 	});
-	set.frame(kBase, "buyGems_bigsale.png", 116, 42, [](Paint& p) { ribbonBadge(p, "BIG SALE", palette::buttonClose, 18); });
-	set.frame(kBase, "buyGems_bestvalue.png", 116, 42, [](Paint& p) {
-		ribbonBadge(p, "BEST VALUE", Rgba::bytes(240, 170, 20), 16);
-	});
+	set.frame(kBase, "buyGems_bigsale.png", 116, 42,
+	          [](Paint& p) { ribbonBadge(p, "BIG SALE", palette::buttonClose, 18); });
+	set.frame(kBase, "buyGems_bestvalue.png", 116, 42,
+	          [](Paint& p) { ribbonBadge(p, "BEST VALUE", Rgba::bytes(240, 170, 20), 16); });
 	ButtonLook buy;
 	buy.colour = palette::buttonBuy;
 	buy.label = "BUY";
@@ -248,16 +250,16 @@ void addCoinAndLifeShops(AssetSet& set) {
 				coin(p, 24, 56, 30);
 			} else {
 				chest(p, 75, 66, 116, true);
-				for (int i = 0; i < 6; ++i) coin(p, 34 + i * 16.5, 42 - (i % 2) * 8, 28);
+				for (int i = 0; i < 6; ++i)
+					coin(p, 34 + i * 16.5, 42 - (i % 2) * 8, 28);
 				coin(p, 16, 96, 26);
 				coin(p, 136, 94, 28);
 			}
 		});
 		const char* amounts[3] = {"7,500", "15,000", "75,000"};
 		const std::string amount = amounts[pack - 1];
-		set.frame(kBase, numbered("buy_coins_c_%d.png", pack), 200, 44, [amount](Paint& p) {
-			letters(p, amount, 0, 0, 200, 44, 32, goldLetters());
-		});
+		set.frame(kBase, numbered("buy_coins_c_%d.png", pack), 200, 44,
+		          [amount](Paint& p) { letters(p, amount, 0, 0, 200, 44, 32, goldLetters()); });
 		const int lives[3] = {1, 2, 5};
 		const int n = lives[pack - 1];
 		set.frame(kBase, numbered("buy_life_i_%d.png", pack), 150, 110, [n](Paint& p) {
@@ -269,13 +271,13 @@ void addCoinAndLifeShops(AssetSet& set) {
 				lifeStar(p, 98, 48, 72);
 			} else {
 				const double xs[5] = {28, 122, 50, 100, 75}, ys[5] = {70, 70, 44, 44, 64};
-				for (int i = 0; i < 5; ++i) lifeStar(p, xs[i], ys[i], i == 4 ? 64 : 48);
+				for (int i = 0; i < 5; ++i)
+					lifeStar(p, xs[i], ys[i], i == 4 ? 64 : 48);
 			}
 		});
 		const std::string label = n == 1 ? "1 LIFE" : std::to_string(n) + " LIVES";
-		set.frame(kBase, numbered("buy_life_c_%d.png", pack), 200, 44, [label](Paint& p) {
-			letters(p, label, 0, 0, 200, 44, 30, tintedLetters(palette::life));
-		});
+		set.frame(kBase, numbered("buy_life_c_%d.png", pack), 200, 44,
+		          [label](Paint& p) { letters(p, label, 0, 0, 200, 44, 30, tintedLetters(palette::life)); });
 	}
 	// The price in gems beside the exchange button.
 	set.frame(kBase, "buy_coins_gem.png", 34, 34, [](Paint& p) { gem(p, 17, 18, 32); });
@@ -367,9 +369,9 @@ void addEarnGems(AssetSet& set) {
 		const char* text;
 		int icon;
 	};
-	const Row rows[8] = {{"Log in with friends", 0}, {"Allow posting", 1},   {"Share the game", 2},
-	                     {"Invite friends", 3},      {"Send lives to friends", 4}, {"Gem offers", 5},
-	                     {"Coin offers", 6},         {"Gem shop", 7}};
+	const Row rows[8] = {
+	    {"Log in with friends", 0},   {"Allow posting", 1}, {"Share the game", 2}, {"Invite friends", 3},
+	    {"Send lives to friends", 4}, {"Gem offers", 5},    {"Coin offers", 6},    {"Gem shop", 7}};
 	for (int i = 0; i < 8; ++i) {
 		const Row row = rows[i];
 		// Anchored left-middle; the reward label sits at x 384 from here.
@@ -379,9 +381,15 @@ void addEarnGems(AssetSet& set) {
 			p.fillVertical(palette::buttonNeutral.shade(0.2), palette::buttonNeutral.shade(-0.3), true);
 			p.stroke(palette::ink, 2.5);
 			switch (row.icon) {
-				case 0: people(p, cx, cy, 28, Rgba::bytes(255, 220, 190)); break;
-				case 1: bell(p, cx, cy, 24); break;
-				case 2: shareArrow(p, cx, cy, 24); break;
+				case 0:
+					people(p, cx, cy, 28, Rgba::bytes(255, 220, 190));
+					break;
+				case 1:
+					bell(p, cx, cy, 24);
+					break;
+				case 2:
+					shareArrow(p, cx, cy, 24);
+					break;
 				case 3:
 					people(p, cx - 2, cy, 26, Rgba::bytes(255, 220, 190));
 					p.circle(cx + 11, cy - 10, 7);
@@ -389,9 +397,15 @@ void addEarnGems(AssetSet& set) {
 					p.stroke(palette::ink, 1.5);
 					plusMark(p, cx + 11, cy - 10, 10);
 					break;
-				case 4: giftBox(p, cx, cy + 2, 26, palette::life, Rgba::bytes(255, 230, 120)); break;
-				case 5: gem(p, cx, cy, 26); break;
-				case 6: coin(p, cx, cy, 26); break;
+				case 4:
+					giftBox(p, cx, cy + 2, 26, palette::life, Rgba::bytes(255, 230, 120));
+					break;
+				case 5:
+					gem(p, cx, cy, 26);
+					break;
+				case 6:
+					coin(p, cx, cy, 26);
+					break;
 				default:
 					gem(p, cx - 5, cy + 3, 20);
 					gem(p, cx + 6, cy - 3, 20);
@@ -435,7 +449,11 @@ void addFirstBuy(AssetSet& set) {
 		lifeStar(p, 144, 96, 36);
 		lifeStar(p, 124, 80, 42);
 		p.glow(238, 92, 44, palette::hero[1].withAlpha(0.45));
-		ninjaHead(p, 238, 90, 64, palette::hero[1]);
+		p.save();
+		p.circle(238, 92, 44);
+		cairo_clip(p.cr());
+		hero::drawPortrait(p, 2, 240, 84, 46);
+		p.restore();
 		Letters cap = whiteLetters();
 		cap.outlineWidth = 2;
 		letters(p, "3 LIVES", 74, 114, 100, 20, 15, cap);
