@@ -104,7 +104,10 @@ void drawContinents(Paint& p, const PlanetLook& look, Rng& rng, double cx, doubl
 	for (int i = 0; i < 5; ++i) {
 		const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 60);
 		const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-		p.ellipse(x, y, rng.range(14, 26), rng.range(4, 7));
+		// One draw a statement (argument order is the compiler's choice), the later one first as the art was made.
+		const double ry = rng.range(4, 7);
+		const double rx = rng.range(14, 26);
+		p.ellipse(x, y, rx, ry);
 		p.fill(Rgba{1, 1, 1, 0.55});
 	}
 }
@@ -220,7 +223,9 @@ void drawDunes(Paint& p, const PlanetLook& look, Rng& rng, double cx, double cy)
 	for (int i = 0; i < 3; ++i) {
 		const double a = rng.range(0, 2 * M_PI), d = rng.range(20, 55);
 		const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-		p.ellipse(x, y, rng.range(8, 13), rng.range(5, 8));
+		const double ry = rng.range(5, 8);
+		const double rx = rng.range(8, 13);
+		p.ellipse(x, y, rx, ry);
 		p.fill(look.accent.shade(-0.35).withAlpha(0.8));
 	}
 }
