@@ -122,7 +122,9 @@ void drawCrystal(Paint& p, const PlanetLook& look, Rng& rng, double cx, double c
 		const double xy[] = {fx, fy, cx + std::cos(a0) * 120, cy + std::sin(a0) * 120, cx + std::cos(a1) * 120,
 		                     cy + std::sin(a1) * 120};
 		p.polygon(xy, 3);
-		p.fill(mix(look.base, look.accent, rng.next()).shade(rng.range(-0.2, 0.3)).withAlpha(0.9), true);
+		const double tone = rng.next();
+		const double shade = rng.range(-0.2, 0.3);
+		p.fill(mix(look.base, look.accent, tone).shade(shade).withAlpha(0.9), true);
 		p.stroke(look.base.shade(0.6).withAlpha(0.5), 1.5);
 		a0 = a1;
 	}
