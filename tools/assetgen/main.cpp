@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
 		jobs.push_back([&out, &sound](std::string& e) { return writeSound(out, sound.second, e); });
 	}
 	for (const auto& file : set.files()) {
-		jobs.push_back(
-		    [&out, &file](std::string& e) { return writeFile(out + "/" + file.first, file.second, e); });
+		jobs.push_back([&out, &file](std::string& e) { return writeFile(out + "/" + file.first, file.second, e); });
 	}
 
 	std::atomic<size_t> next{0};
