@@ -57,14 +57,20 @@ void scatter(Chip* chip) {
 	const float rotation = unit() * 360.0f;
 	chip->setRotation(rotation);
 	const float a = rotation * LeapGeometry::kPi / 180.0f;
-	chip->setSpeedX(std::cos(a) * (sign() * kSpeed + spread()));
-	chip->setSpeedY(std::sin(a) * (sign() * kSpeed + spread()));
+	// One draw a statement: the order of an expression's operands is the compiler's choice.
+	const float signX = sign();
+	chip->setSpeedX(std::cos(a) * (signX * kSpeed + spread()));
+	const float signY = sign();
+	chip->setSpeedY(std::sin(a) * (signY * kSpeed + spread()));
 	chip->setSpeedOpacity(kFadeBase + spread() * kFadeSpread);
 }
 
 void scatterChip(Chip* chip) {
 	chip->setScale(kChipScale + spread() * kChipScaleSpread);
-	chip->setPosition(spread() * kChipSpreadX, spread() * kChipSpreadY);
+	// y first, as the chips have always been laid out with the GCC builds.
+	const float y = spread() * kChipSpreadY;
+	const float x = spread() * kChipSpreadX;
+	chip->setPosition(x, y);
 	scatter(chip);
 }
 

@@ -209,7 +209,11 @@ void ParticleSystem::emit(const AffineTransform& world) {
 	const ParticleConfig& c = m_config;
 	// Every draw happens whatever the values, so a seed fixes the sequence.
 	const float life = c.life + c.lifeVariance * spread();
-	const Vec2 offset(c.positionVariance.x * spread(), c.positionVariance.y * spread());
+	// One draw a statement: the order of a call's arguments is the compiler's choice. y first, as the
+	// particles have always been laid out with the GCC builds.
+	const float offsetY = c.positionVariance.y * spread();
+	const float offsetX = c.positionVariance.x * spread();
+	const Vec2 offset(offsetX, offsetY);
 	const float angle = degreesToRadians(c.angle + c.angleVariance * spread());
 	const float speed = c.speed + c.speedVariance * spread();
 	auto color = [this](ParticleColor base, ParticleColor variance) {

@@ -242,8 +242,10 @@ bool writeSynced(const std::string& path, const std::string& bytes, std::string&
 
 // Makes renames in the directory of path durable.
 bool syncDirectoryOf(const std::string& path, std::string& why) {
-	std::string dir = std::filesystem::path(path).parent_path().string();
-	if (dir.empty()) dir = ".";
+	// Built whole rather than assigned "." afterwards: GCC 12 at -O3 reads that assignment as an
+	// overlapping copy (a false -Wrestrict from the inlined string code).
+	const std::string parent = std::filesystem::path(path).parent_path().string();
+	const std::string dir = parent.empty() ? std::string(".") : parent;
 	const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (fd < 0) {
 		why = std::strerror(errno);
@@ -357,7 +359,10 @@ void KeyValueStore::load() {
 
 void KeyValueStore::setAsideDamaged() {
 	for (int n = 0; n < kMaxDamagedCopies; ++n) {
-		const std::string name = m_path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+		// Appended piece by piece: GCC 12 at -O3 reads `"." + std::string` as an overlapping copy (a false
+		// -Wrestrict from the inlined string code).
+		std::string name = m_path + ".damaged";
+		if (n > 0) name.append(".").append(std::to_string(n));
 		if (pathExists(name)) continue;
 		if (::rename(m_path.c_str(), name.c_str()) == 0) {
 			Log::warn("store", "kept the damaged file as '%s'", name.c_str());

@@ -199,8 +199,12 @@ int cellHeight(const ContactSheet::FrameSize& f) {
 }
 
 std::string sheetPath(const std::string& outDir, const std::string& atlas, size_t page) {
-	const std::string suffix = page == 0 ? std::string() : "_" + std::to_string(page + 1);
-	return (std::filesystem::path(outDir) / (atlas + suffix + ".png")).string();
+	// Appended piece by piece: GCC 12 at -O3 reads `"_" + std::string` as an overlapping copy (a false
+	// -Wrestrict from the inlined string code).
+	std::string file = atlas;
+	if (page > 0) file.append("_").append(std::to_string(page + 1));
+	file.append(".png");
+	return (std::filesystem::path(outDir) / file).string();
 }
 
 }  // namespace

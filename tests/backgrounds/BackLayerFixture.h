@@ -19,6 +19,7 @@
 #include "profile/ProfileTestFixture.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/Created.h"
 
 #ifndef MV_ASSET_ROOT
 #error "MV_ASSET_ROOT must name the generated asset root"
@@ -67,9 +68,15 @@ protected:
 	}
 
 	BackBase* background(int i) const { return layer->getBackground(i); }
-	BackGroundTiles* tiled(int i) const { return dynamic_cast<BackGroundTiles*>(layer->getBackground(i)); }
-	BackGround1* wheel() const { return dynamic_cast<BackGround1*>(layer->getBackground(1)); }
+	BackGroundTiles* tiled(int i) const { return kindOf<BackGroundTiles>(i); }
+	BackGround1* wheel() const { return kindOf<BackGround1>(1); }
 	BackEffect* effect() const { return layer->getBackEffect(); }
+
+	// The background at i as the kind the test expects; any other kind is a broken fixture.
+	template <class T>
+	T* kindOf(int i) const {
+		return created(dynamic_cast<T*>(layer->getBackground(i)), "a background of the kind the test expects");
+	}
 
 	// --- Props ---
 

@@ -57,7 +57,10 @@ TEST_F(RefTest, RefPtrHoldsOneReferenceThroughCopiesAndMoves) {
 		RefPtr<Probe> c = std::move(b);
 		EXPECT_FALSE(b);
 		EXPECT_EQ(c->getReferenceCount(), 3u);
-		c = c;  // self-assignment keeps the object
+		// Self-assignment keeps the object; through a second name, as real code meets it (and as clang
+		// accepts it without a self-assign warning).
+		const RefPtr<Probe>& same = c;
+		c = same;
 		EXPECT_EQ(c->getReferenceCount(), 3u);
 		driver.step(1);  // the pool lets go of its reference
 		EXPECT_EQ(a->getReferenceCount(), 2u);

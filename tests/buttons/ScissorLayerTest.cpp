@@ -5,6 +5,7 @@
 #include "render/RenderTest.h"
 #include "renderer/Renderer.h"
 #include "sprite/Sprite.h"
+#include "support/Created.h"
 #include "widgets/NewScissorLayer.h"
 
 namespace mv {
@@ -24,7 +25,7 @@ public:
 
 // A layer of size, centred on position, as the widgets place theirs.
 NewScissorLayer* centredLayer(Size size, Vec2 position) {
-	NewScissorLayer* layer = NewScissorLayer::create();
+	NewScissorLayer* layer = test::created(NewScissorLayer::create(), "a scissor layer");
 	layer->setContentSize(size);
 	layer->setIgnoreAnchorPointForPosition(false);
 	layer->setPosition(position);
@@ -32,7 +33,7 @@ NewScissorLayer* centredLayer(Size size, Vec2 position) {
 }
 
 ClipProbe* probeIn(Node* parent, int z = 0) {
-	ClipProbe* probe = ClipProbe::create();
+	ClipProbe* probe = test::created(ClipProbe::create(), "a clip probe");
 	parent->addChild(probe, z);
 	return probe;
 }

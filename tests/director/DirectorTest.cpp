@@ -5,6 +5,7 @@
 
 #include "action/Action.h"
 #include "node/Node.h"
+#include "support/Created.h"
 #include "support/EngineTest.h"
 #include "touch/TouchDispatcher.h"
 
@@ -49,7 +50,7 @@ private:
 class LogStep : public ActionInterval {
 public:
 	static LogStep* create(Log* log) {
-		LogStep* a = createAutoreleased<LogStep>();
+		LogStep* a = test::created(createAutoreleased<LogStep>(), "a logging action");
 		a->m_log = log;
 		return a;
 	}

@@ -162,8 +162,12 @@ TEST(ContactSheetTest, AtlasesTooBigForOneSheetGoOnPagesWithinTheLimit) {
 	Texture texture(400, 300);
 	texture.fill(0, 0, 400, 300, kBlue);
 	std::string frames;
-	for (int i = 0; i < 12; ++i)
-		frames += frameEntry("f" + std::to_string(i) + ".png", (i % 4) * 100, (i / 4) * 100, 100, 100);
+	for (int i = 0; i < 12; ++i) {
+		// Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about `"f" + std::string`.
+		std::string frame = "f";
+		frame.append(std::to_string(i)).append(".png");
+		frames += frameEntry(frame, (i % 4) * 100, (i / 4) * 100, 100, 100);
+	}
 	dir.write("big.plist", atlasPlist(frames, "big.png"));
 	ASSERT_TRUE(texture.write(dir.file("big.png")));
 

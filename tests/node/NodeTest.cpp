@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "node/Node.h"
+#include "support/Created.h"
 #include "support/EngineTest.h"
 
 namespace mv {
@@ -120,9 +121,9 @@ TEST_F(NodeTest, AddChildWithTagAndRemoveByTag) {
 class Tracker : public Node {
 public:
 	static Tracker* create(std::vector<std::string>* log, const char* name) {
-		Tracker* t = createAutoreleased<Tracker>();
+		Tracker* t = test::created(createAutoreleased<Tracker>(), "a tracker");
 		t->m_log = log;
-		t->m_name = name;
+		t->m_name = std::string(name);  // not operator=(const char*): GCC 12 -O3 warns falsely (-Wrestrict)
 		return t;
 	}
 	// Logged before chaining, so the log shows the order of the calls.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "node/Node.h"
+#include "support/Created.h"
 #include "support/EngineTest.h"
 
 namespace mv {
@@ -15,7 +16,7 @@ using SchedulerTest = test::EngineTest;
 class Logger : public Node {
 public:
 	static Logger* create(std::vector<std::string>* log, std::string name) {
-		Logger* n = createAutoreleased<Logger>();
+		Logger* n = test::created(createAutoreleased<Logger>(), "a logger");
 		n->m_log = log;
 		n->m_name = std::move(name);
 		return n;

@@ -29,6 +29,13 @@ namespace {
 
 using SpecialLayerTest = SpecialStageFixture;
 
+// "+N" as the read-outs show it; appended because GCC 12 at -O3 warns falsely (-Wrestrict) about
+// `"+" + std::string`.
+std::string plus(int n) {
+	std::string text = "+";
+	return text.append(std::to_string(n));
+}
+
 std::string textOf(const TextSprite* label) {
 	return label ? label->getString() : "(no label)";
 }
@@ -141,7 +148,7 @@ TEST_F(SpecialLayerTest, ScoreReadOutCatchesUpAQuarterAtATime) {
 		for (int shown : c.shown) {
 			step();
 			EXPECT_EQ(stage->getDisplayedScore(), shown);
-			EXPECT_EQ(textOf(stage->getScoreLabel()), "+" + std::to_string(shown));
+			EXPECT_EQ(textOf(stage->getScoreLabel()), plus(shown));
 		}
 		EXPECT_GT(stepUntil([&] { return stage->getDisplayedScore() == c.score; }, 60), 0);
 		stage->enterNormalStage();
@@ -172,7 +179,7 @@ TEST_F(SpecialLayerTest, LandingBonusesBelowOneAreIgnored) {
 		} else {
 			EXPECT_EQ(SpecialLayer::SCORE, c.bonus);
 			EXPECT_EQ(stage->getSpecialScore(), c.bonus);
-			EXPECT_EQ(popup->getString(), "+" + std::to_string(c.bonus));
+			EXPECT_EQ(popup->getString(), plus(c.bonus));
 			EXPECT_NEAR(popup->getPositionX(), 700.0f, 50.0f);
 			EXPECT_NEAR(popup->getPositionY(), 400.0f, 50.0f);
 			driver.stepSeconds(0.3);

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -56,8 +56,12 @@ testing::AssertionResult holds(const KeyValueStore& store, const Model& model) {
 }
 
 std::string readAll(const fs::path& path) {
+	// Through rdbuf rather than istreambuf_iterator: GCC 12 at -O2 sees a null get area in the inlined
+	// iterator and warns, wrongly.
 	std::ifstream in(path, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(in), {});
+	std::ostringstream bytes;
+	bytes << in.rdbuf();
+	return bytes.str();
 }
 
 void writeAll(const fs::path& path, const std::string& bytes) {

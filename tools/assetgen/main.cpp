@@ -66,19 +66,21 @@ int main(int argc, char** argv) {
 		return 1;
 	}
 
+	// Each job holds its map entry by reference, not its structured bindings: a lambda may capture those
+	// only from C++20 on, and clang 14 does not take them yet.
 	std::vector<std::function<bool(std::string&)>> jobs;
-	for (const auto& [atlas, frames] : set.atlases()) {
-		jobs.push_back([&out, &atlas, &frames](std::string& e) { return writeAtlas(out, atlas, frames, e); });
+	for (const auto& atlas : set.atlases()) {
+		jobs.push_back([&out, &atlas](std::string& e) { return writeAtlas(out, atlas.first, atlas.second, e); });
 	}
-	for (const auto& [path, image] : set.images()) {
-		jobs.push_back([&out, &image](std::string& e) { return writeImage(out, image, e); });
+	for (const auto& image : set.images()) {
+		jobs.push_back([&out, &image](std::string& e) { return writeImage(out, image.second, e); });
 	}
-	for (const auto& [path, sound] : set.sounds()) {
-		jobs.push_back([&out, &sound](std::string& e) { return writeSound(out, sound, e); });
+	for (const auto& sound : set.sounds()) {
+		jobs.push_back([&out, &sound](std::string& e) { return writeSound(out, sound.second, e); });
 	}
 	jobs.push_back([&out](std::string& e) { return writeFontFiles(out, e); });
-	for (const auto& [path, content] : set.files()) {
-		jobs.push_back([&out, &path, &content](std::string& e) { return writeFile(out + "/" + path, content, e); });
+	for (const auto& file : set.files()) {
+		jobs.push_back([&out, &file](std::string& e) { return writeFile(out + "/" + file.first, file.second, e); });
 	}
 
 	std::atomic<size_t> next{0};

@@ -226,7 +226,10 @@ void drawMain(Paint& p) {
 	Lcg rnd("main pines");
 	for (int i = 0; i < 16; ++i) {
 		const double x = rnd.range(-20, kWidth + 20);
-		pine(p, x, py(40) + rnd.range(0, 30), rnd.range(50, 90), dark);
+		// One draw a statement (argument order is the compiler's choice), the later one first as the art was made.
+		const double height = rnd.range(50, 90);
+		const double lift = rnd.range(0, 30);
+		pine(p, x, py(40) + lift, height, dark);
 	}
 	// The title, high in the sky above the desk.
 	Letters title = goldLetters();
@@ -273,8 +276,9 @@ void drawHome(Paint& p) {
 	Lcg rnd("home roofs");
 	for (int i = 0; i < 11; ++i) {
 		const double x = rnd.range(0, kWidth);
-		pagoda(p, x, py(110) + rnd.range(0, 20), rnd.range(70, 130), Rgba::bytes(60, 22, 70),
-		       Rgba::bytes(255, 200, 120).withAlpha(0.7));
+		const double height = rnd.range(70, 130);
+		const double lift = rnd.range(0, 20);
+		pagoda(p, x, py(110) + lift, height, Rgba::bytes(60, 22, 70), Rgba::bytes(255, 200, 120).withAlpha(0.7));
 	}
 	ridge(p, "home ridge near", py(90), 20, Rgba::bytes(44, 16, 56), Rgba::bytes(26, 8, 36));
 	// The stage the big hero stands on, lit from below, with a halo behind.

@@ -279,7 +279,12 @@ void addPropPanel(AssetSet& set) {
 		plate(p, 1, 1, 224, 108, 14, Rgba::bytes(14, 16, 50).withAlpha(0.7));
 		Lcg rnd("prop_auto_info_i");
 		for (int i = 0; i < 16; ++i) {
-			p.circle(rnd.range(8, 218), rnd.range(8, 100), rnd.range(0.6, 1.6));
+			// One draw a statement (argument order is the compiler's choice), the last argument's first as the
+			// art was made.
+			const double r = rnd.range(0.6, 1.6);
+			const double y = rnd.range(8, 100);
+			const double x = rnd.range(8, 218);
+			p.circle(x, y, r);
 			p.fill(Rgba{1, 1, 1, rnd.range(0.3, 0.8)});
 		}
 		shinyStar(p, 34, 84, 34, palette::textGold);

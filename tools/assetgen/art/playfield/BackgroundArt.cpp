@@ -44,7 +44,12 @@ void nebula(Paint& p, Rng& rng, int n, double x0, double y0, double x1, double y
 		const double y = lerp(y0, y1, t) + rng.range(-spread, spread) * 0.6;
 		const double r = size * rng.range(0.5, 1.3);
 		const Rgba c = colors[rng.below(ncolors)];
-		cloud(p, x, y, r, r * rng.range(0.45, 0.8), rng.range(-40, 40), c.withAlpha(alpha * rng.range(0.5, 1.0)));
+		// One draw a statement (argument order is the compiler's choice), the last argument's first as the art
+		// was made.
+		const double fade = rng.range(0.5, 1.0);
+		const double tilt = rng.range(-40, 40);
+		const double height = r * rng.range(0.45, 0.8);
+		cloud(p, x, y, r, height, tilt, c.withAlpha(alpha * fade));
 	}
 }
 
@@ -162,7 +167,10 @@ void drawRedDusk(Paint& p) {
 	for (int i = 0; i < 14; ++i) {
 		const double y = rng.range(180, 360), x = rng.range(-40, 620);
 		const Rgba c = i % 3 ? Rgba::bytes(60, 14, 40, 170) : Rgba::bytes(255, 150, 110, 90);
-		cloud(p, x, y, rng.range(90, 200), rng.range(6, 14), rng.range(-4, 4), c);
+		const double tilt = rng.range(-4, 4);
+		const double height = rng.range(6, 14);
+		const double width = rng.range(90, 200);
+		cloud(p, x, y, width, height, tilt, c);
 	}
 	const Rgba warm[] = {Rgba::bytes(255, 90, 80), Rgba::bytes(200, 60, 120)};
 	nebula(p, rng, 10, 0, 90, 576, 60, 60, 90, warm, 2, 0.14);
@@ -194,8 +202,12 @@ void drawDeepSpace(Paint& p) {
 	                              {1, Rgba::bytes(200, 160, 255, 0)}});
 	p.restore();
 	for (int i = 0; i < 5; ++i) {
-		cloud(p, rng.range(30, 540), rng.range(30, 340), rng.range(6, 12), rng.range(2, 4), rng.range(-60, 60),
-		      Rgba::bytes(220, 200, 255, 120));
+		const double tilt = rng.range(-60, 60);
+		const double height = rng.range(2, 4);
+		const double width = rng.range(6, 12);
+		const double y = rng.range(30, 340);
+		const double x = rng.range(30, 540);
+		cloud(p, x, y, width, height, tilt, Rgba::bytes(220, 200, 255, 120));
 	}
 	const Rgba faint[] = {Rgba::bytes(60, 40, 120), Rgba::bytes(30, 50, 110)};
 	nebula(p, rng, 10, 0, 300, 576, 260, 60, 90, faint, 2, 0.2);

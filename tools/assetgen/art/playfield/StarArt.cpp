@@ -104,7 +104,10 @@ void drawContinents(Paint& p, const PlanetLook& look, Rng& rng, double cx, doubl
 	for (int i = 0; i < 5; ++i) {
 		const double a = rng.range(0, 2 * M_PI), d = rng.range(0, 60);
 		const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-		p.ellipse(x, y, rng.range(14, 26), rng.range(4, 7));
+		// One draw a statement (argument order is the compiler's choice), the later one first as the art was made.
+		const double ry = rng.range(4, 7);
+		const double rx = rng.range(14, 26);
+		p.ellipse(x, y, rx, ry);
 		p.fill(Rgba{1, 1, 1, 0.55});
 	}
 }
@@ -119,7 +122,9 @@ void drawCrystal(Paint& p, const PlanetLook& look, Rng& rng, double cx, double c
 		const double xy[] = {fx, fy, cx + std::cos(a0) * 120, cy + std::sin(a0) * 120, cx + std::cos(a1) * 120,
 		                     cy + std::sin(a1) * 120};
 		p.polygon(xy, 3);
-		p.fill(mix(look.base, look.accent, rng.next()).shade(rng.range(-0.2, 0.3)).withAlpha(0.9), true);
+		const double tone = rng.next();
+		const double shade = rng.range(-0.2, 0.3);
+		p.fill(mix(look.base, look.accent, tone).shade(shade).withAlpha(0.9), true);
 		p.stroke(look.base.shade(0.6).withAlpha(0.5), 1.5);
 		a0 = a1;
 	}
@@ -220,7 +225,9 @@ void drawDunes(Paint& p, const PlanetLook& look, Rng& rng, double cx, double cy)
 	for (int i = 0; i < 3; ++i) {
 		const double a = rng.range(0, 2 * M_PI), d = rng.range(20, 55);
 		const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
-		p.ellipse(x, y, rng.range(8, 13), rng.range(5, 8));
+		const double ry = rng.range(5, 8);
+		const double rx = rng.range(8, 13);
+		p.ellipse(x, y, rx, ry);
 		p.fill(look.accent.shade(-0.35).withAlpha(0.8));
 	}
 }
