@@ -10,6 +10,8 @@
 #include "profile/UserData.h"
 #include "services/MusicHooks.h"
 #include "services/MusicManager.h"
+#include "services/Payment.h"
+#include "services/SocialGate.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 	// The engine draws no frame statistics, so there is nothing to switch off.
 
 	MusicManager::installHooks();
+	// The host's sales and social answers have receivers from the start:
+	// a purchase confirmed before any shop opens is still credited.
+	Payment::sharedPayment();
+	SocialGate::listenToHost();
 	GameController::getInstance().initGameData();
 
 	const LaunchSteps& steps = launchSteps();

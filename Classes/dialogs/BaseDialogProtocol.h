@@ -93,6 +93,10 @@ public:
 protected:
 	~BaseDialogProtocol() override;
 
+	// An animated close has begun: touches pass through again while the
+	// content slides out; dismiss() still ends it.
+	void markClosing() { m_showing = false; }
+
 private:
 	mv::RefPtr<mv::LayerColor> m_background;
 	mv::RefPtr<mv::Layer> m_content;

@@ -1,0 +1,54 @@
+// SocialGate: how the dialogs start a social action (share, invite, ask for
+// lives or boosts, log in, send a gift). Every such button goes through
+// pass(): no network -> the host is asked for it; not logged in -> the host's
+// login (and the login event with the button's position); else the action.
+//
+// What the gate reads (network, login, publishing, the friend list) comes
+// from one seam, setSource(). Until the social managers install theirs, the
+// gate listens to the host's entry points itself (listenToHost()) and knows
+// no friend list. The actions ask the host and mark the matching social
+// reward as earned ("fbisshare", "fbisivite", "fbissgift"), as the host
+// answers nothing back for them. Frame-loop thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class SocialGate {
+public:
+	struct State {
+		bool networkReady = false;
+		bool loggedIn = false;
+		bool publishReady = false;
+		// Ids of the friend list (first entries first), for gifts.
+		std::vector<std::string> friendIds;
+	};
+
+	// --- The seam ---
+
+	// Where the gate reads the state (empty: what listenToHost() heard).
+	static void setSource(std::function<State()> source);
+	static State state();
+	// Fills the host's network, login and publish call-back slots that are
+	// still empty with receivers that keep the state for the gate.
+	static void listenToHost();
+	// Forgets what was heard and the source (tests, shutdown).
+	static void reset();
+
+	// --- The gate ---
+
+	// Runs action when the network is up and the player logged in; else asks
+	// the host for the network or the login (reporting login(loginPosition)).
+	// True when the action ran.
+	static bool pass(int loginPosition, const std::function<void()>& action);
+
+	// --- Actions (after the gate) ---
+
+	static void share();
+	// FBinvite: 0 invite, 1 ask for auto jump, 2 ask for a life.
+	static void invite(int kind);
+	static void needPublish();
+	// Sends gift type to the ids joined by ","; nothing for an empty list.
+	static void sendGift(const std::vector<std::string>& ids, int giftType);
+};
