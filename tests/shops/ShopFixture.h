@@ -42,6 +42,8 @@ protected:
 
 	void SetUp() override {
 		GameStateTest::SetUp();
+		for (bool& ready : UserData::isFBRewardReady)
+			ready = false;
 		Clock::install(&clock);
 		clock.setUnixSeconds(kNow);
 		host.setClock(kNow);
