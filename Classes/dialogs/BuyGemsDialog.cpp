@@ -211,7 +211,8 @@ void BuyGemsDialog::buildPack(mv::Node* panel, int i) {
 	m_buy[i] = DialogKit::addButton(item, "buy_dialog_buy", ButtonTarget(this, &BuyGemsDialog::itemCallBack),
 	                                origin + mv::Vec2(3.0f, -75.0f), i);
 	m_gemsLabel[i] = DialogKit::addCount(item, origin + mv::Vec2(-95.0f, -30.0f), 1.0f, mv::Color3B{255, 255, 255});
-	m_extraLabel[i] = DialogKit::addCount(item, origin + mv::Vec2(-30.0f, -13.0f), 1.0f, kExtraColour);
+	// Smaller than the pack's count, so "+600" stays beside the badge's word.
+	m_extraLabel[i] = DialogKit::addCount(item, origin + mv::Vec2(-30.0f, -13.0f), 0.6f, kExtraColour);
 	m_bestBadge[i] = DialogKit::addSprite(item, "buyGems_bestvalue.png", origin + mv::Vec2(-95.0f, 80.0f));
 	m_extraBadge[i]->setVisible(false);
 	if (m_extraLabel[i]) m_extraLabel[i]->setVisible(false);

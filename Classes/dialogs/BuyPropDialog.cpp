@@ -82,30 +82,30 @@ bool BuyPropDialog::init() {
 	                               mv::Vec2(kPanelSize.width - 10.0f, kPanelSize.height - 10.0f));
 
 	m_scoreFrame = DialogKit::addSprite(panel, "b_score.png", mv::Vec2(320.0f, 410.0f));
-	m_best = DialogKit::addCount(panel, mv::Vec2(320.0f, 410.0f), 0.8f, mv::Color3B{255, 255, 255}, true);
+	m_best = DialogKit::addCount(panel, mv::Vec2(320.0f, 410.0f), 0.8f, mv::Color3B{255, 255, 255});
 	DialogKit::addSprite(panel, "bpd_intro.png", mv::Vec2(320.0f, 352.0f));
 	for (int s = 0; s < kSlots; ++s) {
 		const int kind = SLOT_KINDS[s];
 		const float y = slotY(s);
 		DialogKit::addSprite(panel, "eg_item_bg.png", mv::Vec2(320.0f, y));
-		DialogKit::addSprite(panel, ICONS[kind], mv::Vec2(100.0f, y))->setScale(0.55f);
-		DialogKit::addSprite(panel, TITLES[kind], mv::Vec2(210.0f, y));
-		DialogKit::addSprite(panel, "bpd_pc_bg.png", mv::Vec2(330.0f, y));
-		m_count[s] = DialogKit::addCount(panel, mv::Vec2(330.0f, y), 0.6f, mv::Color3B{255, 255, 255}, true);
+		DialogKit::addSprite(panel, ICONS[kind], mv::Vec2(88.0f, y))->setScale(0.55f);
+		DialogKit::addSprite(panel, TITLES[kind], mv::Vec2(118.0f, y))->setAnchorPoint(mv::Vec2(0.0f, 0.5f));
+		DialogKit::addSprite(panel, "bpd_pc_bg.png", mv::Vec2(380.0f, y));
+		m_count[s] = DialogKit::addCount(panel, mv::Vec2(380.0f, y), 0.6f, mv::Color3B{255, 255, 255}, true);
 		if (s == 0) {
 			m_ask = DialogKit::addButton(panel, "bpd_ask", ButtonTarget(this, &BuyPropDialog::askCallBack),
-			                             mv::Vec2(520.0f, y), s);
+			                             mv::Vec2(525.0f, y), s);
 			continue;
 		}
-		DialogKit::addSprite(panel, "base_coins.png", mv::Vec2(395.0f, y))->setScale(0.7f);
-		m_price[s] = DialogKit::addCount(panel, mv::Vec2(412.0f, y), 0.6f, kCoinColour);
+		DialogKit::addSprite(panel, "base_coins.png", mv::Vec2(438.0f, y))->setScale(0.6f);
+		m_price[s] = DialogKit::addCount(panel, mv::Vec2(452.0f, y), 0.5f, kCoinColour);
 		m_buy[s] = NormalButton::create(
 		    Button::frameNamed("topBar_add_up.png"), Button::frameNamed("topBar_add_down.png"),
 		    Button::frameNamed("topBar_add_dis.png"), ButtonTarget(this, &BuyPropDialog::addCallBack));
 		m_buy[s]->setTag(s);
-		m_buy[s]->setPosition(mv::Vec2(520.0f, y));
+		m_buy[s]->setPosition(mv::Vec2(548.0f, y));
 		panel->addChild(m_buy[s]);
-		m_lock[s] = DialogKit::addSprite(panel, "prop_unlock.png", mv::Vec2(520.0f, y));
+		m_lock[s] = DialogKit::addSprite(panel, "prop_unlock.png", mv::Vec2(548.0f, y));
 	}
 	m_go =
 	    DialogKit::addButton(panel, "bpd_go", ButtonTarget(this, &BuyPropDialog::goCallBack), mv::Vec2(320.0f, 45.0f));
@@ -127,6 +127,15 @@ void BuyPropDialog::refreshSlots() {
 		setCount(m_price[s], props.getPropCost(kind));
 	}
 	setCount(m_best, GameController::getInstance().getBestScore());
+	// The word and the score together, centred on the panel.
+	if (m_best) {
+		constexpr float kGap = 8.0f;
+		const float word = m_scoreFrame->getContentSize().width;
+		const float score = m_best->getTextSize().width * m_best->getScale();
+		const float left = 320.0f - (word + kGap + score) / 2.0f;
+		m_scoreFrame->setPosition(mv::Vec2(left + word / 2.0f, 410.0f));
+		m_best->setPosition(mv::Vec2(left + word + kGap, 410.0f));
+	}
 }
 
 void BuyPropDialog::show() {

@@ -124,8 +124,10 @@ bool EarnGemsDialog::init() {
 		m_go[d] = DialogKit::addButton(panel, "eg_go", ButtonTarget(this, &EarnGemsDialog::goCallBack),
 		                               mv::Vec2(530.0f, y), d);
 		if (d >= kSocialRows) continue;
-		m_reward[d] = DialogKit::addCount(panel, mv::Vec2(430.0f, y), 0.7f, mv::Color3B{248, 206, 252}, true);
+		m_reward[d] = DialogKit::addCount(panel, mv::Vec2(445.0f, y), 0.7f, mv::Color3B{248, 206, 252});
 		if (m_reward[d]) {
+			// Ends just before its gem: two-digit rewards stay clear of it.
+			m_reward[d]->setAnchorPoint(mv::Vec2(1.0f, 0.5f));
 			std::snprintf(frame, sizeof(frame), "%d", GameData::fbRewardFor(d));
 			m_reward[d]->setString(frame);
 		}

@@ -35,10 +35,12 @@
 
 namespace mv::test {
 
+// 1 March 2026, noon UTC: the wall clock of the shop cases.
+inline constexpr int64_t kShopNow = 1772366400;
+
 class ShopFixture : public GameStateTest {
 protected:
-	// 1 March 2026, noon UTC.
-	static constexpr int64_t kNow = 1772366400;
+	static constexpr int64_t kNow = kShopNow;
 
 	void SetUp() override {
 		GameStateTest::SetUp();
