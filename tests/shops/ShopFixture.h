@@ -46,6 +46,8 @@ protected:
 		GameStateTest::SetUp();
 		for (bool& ready : UserData::isFBRewardReady)
 			ready = false;
+		// The sale is class-wide: none from an earlier case.
+		BuyGemsDialog::setCutoffString("");
 		Clock::install(&clock);
 		clock.setUnixSeconds(kNow);
 		host.setClock(kNow);

@@ -73,6 +73,8 @@ protected:
 		// The stand-in host: the recording one keeps every clock reading,
 		// which would count as the game's allocations.
 		m_recording = Host::install(nullptr);
+		// The sale is class-wide: none from an earlier case.
+		BuyGemsDialog::setCutoffString("");
 		Director& director = Director::getInstance();
 		director.getFileUtils().setAssetRoot(MV_ASSET_ROOT);
 		director.setFrameSize(Size(static_cast<float>(screen.width), static_cast<float>(screen.height)));
