@@ -16,6 +16,7 @@
 #include "menus/TopBar.h"
 #include "node/LayerColor.h"
 #include "node/Scene.h"
+#include "services/Payment.h"
 
 namespace {
 
@@ -72,6 +73,12 @@ mv::Scene* create(const std::string& name) {
 	scene->addChild(bar, TopBar::kZOrder);
 	bar->updateAll();
 	lendAndShow(scene, name);
+	// The back key asks the host to confirm quitting, as the main scene's does.
+	mv::Director::getInstance().setBackKeyHandler([] {
+		Payment::sharedPayment()->showQuit();
+		return true;
+	});
+	Payment::sharedPayment()->setQuitTarget([] { mv::Director::getInstance().end(); });
 	return scene;
 }
 

@@ -5,7 +5,8 @@
 // Names: "topbar" (the top bar alone), "shop-gems", "shop-coins", "shop-life",
 // "shop-props", "money-gems", "money-coins", "earn-gems", "settings". The
 // scene lends itself to every dialog (z 10) so their buttons open each other
-// as in the menus. Frame-loop thread only.
+// as in the menus. The back key asks the host to confirm quitting, and a
+// confirmation ends the director. Frame-loop thread only.
 #pragma once
 
 #include <string>

@@ -8,12 +8,15 @@
 #include <system_error>
 #include <thread>
 
+#include "app/AppDelegate.h"
+#include "app/AppStart.h"
 #include "audio/SdlAudioEngine.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/ToastOverlay.h"
 #include "director/Director.h"
+#include "menus/DialogBackdrop.h"
 #include "renderer/GL.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
@@ -29,6 +32,16 @@
 namespace mv {
 
 namespace {
+
+// A runtime that opens on a menu backdrop with the named dialog (--scene).
+GameRuntime backdropRuntime(const std::string& scene) {
+	return GameRuntime(
+	    [scene](int width, int height) {
+		    AppDelegate::setLaunchSteps({nullptr, [scene] { return DialogBackdrop::create(scene); }});
+		    return AppStart::rendererInit(width, height);
+	    },
+	    AppStart::shutdown);
+}
 
 // How often a minimised window looks for its restore.
 constexpr int kAwayPollMs = 50;
@@ -124,7 +137,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	settings.seed = seed;
 	// A recorded play steps like the headless runner, so its replay is the same play.
 	if (record) settings.fixedDt = kRecordStep;
-	GameRuntime runtime;
+	GameRuntime runtime = o.scene.empty() ? GameRuntime() : backdropRuntime(o.scene);
 	Director& director = Director::getInstance();
 	int status = 0;
 	if (!runtime.start(settings, window->drawableWidth(), window->drawableHeight())) {

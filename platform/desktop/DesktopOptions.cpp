@@ -1,6 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
 #include "cli/CommandLine.h"
+#include "menus/DialogBackdrop.h"
 #include "runtime/RuntimeSettings.h"
 
 namespace mv {
@@ -19,6 +20,8 @@ const char* DesktopOptions::usage() {
 	       "  --frames N          quit after N frames\n"
 	       "  --screenshot FILE   PNG of the last frame\n"
 	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
+	       "  --scene NAME        a menu backdrop with the top bar and a dialog: topbar, shop-gems,\n"
+	       "                      shop-coins, shop-life, shop-props, money-gems, money-coins, earn-gems, settings\n"
 	       "Mouse: the finger. Esc: the back key.\n";
 }
 
@@ -84,6 +87,15 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 			out.touches = value;
 		} else if (flag == "--screenshot") {
 			out.screenshot = value;
+		} else if (flag == "--scene") {
+			if (!DialogBackdrop::isName(value)) {
+				error =
+				    "--scene is one of topbar, shop-gems, shop-coins, shop-life, shop-props, money-gems, "
+				    "money-coins, earn-gems, settings; got '" +
+				    value + "'";
+				return false;
+			}
+			out.scene = value;
 		} else if (flag == "--store") {
 			const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(value);
 			if (!mode) {

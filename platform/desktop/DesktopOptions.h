@@ -24,6 +24,7 @@ struct DesktopOptions {
 	std::string touches;           // touch script to play, as the headless runner does
 	int frames = 0;                // quit after N frames; 0 = play until the window closes
 	std::string screenshot;        // PNG of the last frame
+	std::string scene;             // "" : the game; else a menu backdrop with a dialog ("shop-gems", ...)
 	DesktopHost::StoreMode store = DesktopHost::StoreMode::Succeed;
 	bool help = false;
 

@@ -159,8 +159,16 @@ TEST_P(ShopPictureTest, SlidesInLooksRightHoldsStillWithoutAllocatingAndSlidesOu
 		EXPECT_EQ(dialog->getBackground()->getOpacity(), BaseDialogProtocol::kDimOpacity);
 	}
 	driver.stepSeconds(1.0);
-	m_picture.draw();
-	expectMatchesGolden(m_picture.draw(), std::string(shot.golden) + "_" + screen.tag);
+	const Image shown = m_picture.draw();
+	expectMatchesGolden(shown, std::string(shot.golden) + "_" + screen.tag);
+	// The backdrop at the left edge, half way up: dimmed under a dialog.
+	const size_t at = (static_cast<size_t>(shown.height / 2) * static_cast<size_t>(shown.width) + 2) * 4;
+	const int brightness = shown.rgba[at] + shown.rgba[at + 1] + shown.rgba[at + 2];
+	if (dialog) {
+		EXPECT_LT(brightness, (28 + 36 + 72) * 6 / 10) << shot.golden;
+	} else {
+		EXPECT_GE(brightness, 28 + 36 + 72 - 6) << shot.golden;
+	}
 	EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty()) << shot.golden;
 
 	const uint64_t before = AllocationCounter::total();
