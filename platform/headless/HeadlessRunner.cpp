@@ -163,7 +163,8 @@ int HeadlessRunner::run() {
 		const bool goOn = !m_observer || m_observer(frame);
 		const uint64_t made = AllocationCounter::total() - before;
 		// Handing a play to the results builds that screen: not a frame of play.
-		const bool inPlay = inPlayBefore && (!probe || probe->isInPlay());
+		// A menu backdrop has no play: every frame after the warm-up counts.
+		const bool inPlay = o.isMenuScene() || (inPlayBefore && (!probe || probe->isInPlay()));
 		if (frame > kWarmUpFrames && inPlay)
 			worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
 		++framesRun;

@@ -34,7 +34,40 @@ struct Shot {
 	void (*prepare)();
 	// The dialog slides out by itself (toDismiss) rather than vanishing.
 	bool slidesOut;
+	// Where its content starts (and, sliding out, ends) its path.
+	Vec2 (*start)();
 };
+
+float offX() {
+	return ScreenChanger::getOffsetX();
+}
+float offY() {
+	return ScreenChanger::getOffsetY();
+}
+float centreX() {
+	return ScreenChanger::scp(480.0f, 320.0f).x;
+}
+float centreY() {
+	return ScreenChanger::scp(480.0f, 320.0f).y;
+}
+Vec2 none() {
+	return Vec2();
+}
+Vec2 fromLeft() {
+	return Vec2(-435.0f - offX(), centreY());
+}
+Vec2 fromRight() {
+	return Vec2(offX() + 1410.0f, centreY());
+}
+Vec2 fromAbove() {
+	return Vec2(centreX(), offY() + 780.0f);
+}
+Vec2 noticeFromBelow() {
+	return Vec2(centreX(), -140.0f - offY());
+}
+Vec2 earnFromBelow() {
+	return Vec2(centreX(), -30.0f - offY());
+}
 
 void plain() {}
 
@@ -53,11 +86,16 @@ void richPlayer() {
 }
 
 const Shot SHOTS[] = {
-    {"topbar", "topbar", &richPlayer, false},          {"shop-gems", "shop_gems", &plain, true},
-    {"shop-gems", "shop_gems_sale", &saleGiven, true}, {"shop-coins", "shop_coins", &richPlayer, true},
-    {"shop-life", "shop_life", &richPlayer, true},     {"shop-props", "shop_props", &plain, true},
-    {"money-gems", "money_gems", &plain, false},       {"money-coins", "money_coins", &plain, false},
-    {"earn-gems", "earn_gems", &plain, true},          {"settings", "settings", &plain, true},
+    {"topbar", "topbar", &richPlayer, false, &none},
+    {"shop-gems", "shop_gems", &plain, true, &fromLeft},
+    {"shop-gems", "shop_gems_sale", &saleGiven, true, &fromLeft},
+    {"shop-coins", "shop_coins", &richPlayer, true, &fromRight},
+    {"shop-life", "shop_life", &richPlayer, true, &fromRight},
+    {"shop-props", "shop_props", &plain, true, &fromAbove},
+    {"money-gems", "money_gems", &plain, false, &noticeFromBelow},
+    {"money-coins", "money_coins", &plain, false, &noticeFromBelow},
+    {"earn-gems", "earn_gems", &plain, true, &earnFromBelow},
+    {"settings", "settings", &plain, true, &fromAbove},
 };
 
 const Screen SCREENS[] = {{1136, 640, "16x9"}, {1024, 768, "4x3"}};
@@ -153,6 +191,8 @@ TEST_P(ShopPictureTest, SlidesInLooksRightHoldsStillWithoutAllocatingAndSlidesOu
 		FrameDriver still(0.0f);
 		still.step();
 		EXPECT_FALSE(visible.containsPoint(dialog->getContent()->getPosition())) << shot.golden;
+		EXPECT_NEAR(dialog->getContent()->getPosition().x, shot.start().x, 0.01f) << shot.golden;
+		EXPECT_NEAR(dialog->getContent()->getPosition().y, shot.start().y, 0.01f) << shot.golden;
 		driver.stepSeconds(1.2);
 		EXPECT_NEAR(dialog->getContent()->getPosition().x, centre.x, 0.01f) << shot.golden;
 		EXPECT_NEAR(dialog->getContent()->getPosition().y, centre.y, 0.01f) << shot.golden;
@@ -188,7 +228,8 @@ TEST_P(ShopPictureTest, SlidesInLooksRightHoldsStillWithoutAllocatingAndSlidesOu
 	EXPECT_NE(dialog->getParent(), nullptr) << "gone before its slide ended: " << shot.golden;
 	driver.stepSeconds(1.0);
 	EXPECT_EQ(dialog->getParent(), nullptr) << shot.golden;
-	EXPECT_FALSE(visible.containsPoint(dialog->getContent()->getPosition())) << shot.golden;
+	EXPECT_NEAR(dialog->getContent()->getPosition().x, shot.start().x, 0.01f) << shot.golden;
+	EXPECT_NEAR(dialog->getContent()->getPosition().y, shot.start().y, 0.01f) << shot.golden;
 }
 
 std::string shotName(const ::testing::TestParamInfo<std::tuple<Shot, Screen>>& info) {
