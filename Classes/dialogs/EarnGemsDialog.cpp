@@ -269,9 +269,9 @@ void EarnGemsDialog::goCallBack(Button* sender) {
 
 void EarnGemsDialog::sendTempGift() {
 	std::vector<std::string> ids;
-	const SocialGate::State state = SocialGate::state();
-	if (!state.friendIds.empty()) {
-		for (const std::string& id : state.friendIds) {
+	const std::vector<std::string> friends = SocialGate::friendIds();
+	if (!friends.empty()) {
+		for (const std::string& id : friends) {
 			if (static_cast<int>(ids.size()) == kMaxGiftFriends) break;
 			ids.push_back(id);
 		}

@@ -16,9 +16,9 @@ SocialGate::State& heard() {
 	return state;
 }
 
-std::function<SocialGate::State()>& source() {
-	static std::function<SocialGate::State()> fn;
-	return fn;
+SocialGate::Source& source() {
+	static SocialGate::Source installed;
+	return installed;
 }
 
 // Marks social reward row as earned, once, and keeps it.
@@ -32,13 +32,18 @@ void markEarned(int row, const char* key) {
 
 }  // namespace
 
-void SocialGate::setSource(std::function<State()> fn) {
+void SocialGate::setSource(Source fn) {
 	source() = std::move(fn);
 }
 
 SocialGate::State SocialGate::state() {
-	if (const std::function<State()>& fn = source()) return fn();
+	if (const std::function<State()>& fn = source().state) return fn();
 	return heard();
+}
+
+std::vector<std::string> SocialGate::friendIds() {
+	if (const std::function<std::vector<std::string>()>& fn = source().friendIds) return fn();
+	return {};
 }
 
 void SocialGate::listenToHost() {
@@ -50,7 +55,7 @@ void SocialGate::listenToHost() {
 
 void SocialGate::reset() {
 	heard() = State{};
-	source() = nullptr;
+	source() = Source{};
 }
 
 bool SocialGate::pass(int loginPosition, const std::function<void()>& action) {

@@ -17,19 +17,25 @@
 
 class SocialGate {
 public:
+	// What the gate reads; cheap to copy (checked twice a second).
 	struct State {
 		bool networkReady = false;
 		bool loggedIn = false;
 		bool publishReady = false;
-		// Ids of the friend list (first entries first), for gifts.
-		std::vector<std::string> friendIds;
+	};
+	// The one seam: where the state and the friend list come from. Empty
+	// members: what listenToHost() heard, and no friend list.
+	struct Source {
+		std::function<State()> state;
+		// Ids of the friend list, first entries first (gifts).
+		std::function<std::vector<std::string>()> friendIds;
 	};
 
 	// --- The seam ---
 
-	// Where the gate reads the state (empty: what listenToHost() heard).
-	static void setSource(std::function<State()> source);
+	static void setSource(Source source);
 	static State state();
+	static std::vector<std::string> friendIds();
 	// Fills the host's network, login and publish call-back slots that are
 	// still empty with receivers that keep the state for the gate.
 	static void listenToHost();

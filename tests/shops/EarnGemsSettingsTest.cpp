@@ -119,7 +119,7 @@ TEST_F(EarnGemsTest, SocialRowsGoThroughTheGate) {
 	EXPECT_TRUE(UserData::isFBRewardReady[2]);
 }
 
-TEST_F(EarnGemsTest, TheGiftRowSendsALifeToTheRankedFriendsWhenThereIsNoFriendList) {
+TEST_F(EarnGemsTest, TheGiftRowSendsALifeToFiveOfTheFriendListOrElseToTheRankedFriends) {
 	online(true);
 	const RankingOf ranking({{"a", "A", 90}, {"me", "Me", 80}, {"b", "B", 70}, {"c", "C", 10}}, "me");
 	FriendsRanking::install(&ranking);
@@ -128,9 +128,19 @@ TEST_F(EarnGemsTest, TheGiftRowSendsALifeToTheRankedFriendsWhenThereIsNoFriendLi
 	EXPECT_EQ(host.callsOf("FBsendGift")[0].args, (std::vector<std::string>{"a,b,c", "0"}));
 	EXPECT_TRUE(UserData::isFBRewardReady[4]);
 
+	// A friend list comes first, at most five of it.
+	SocialGate::Source source;
+	source.state = [] { return SocialGate::State{true, true, false}; };
+	source.friendIds = [] { return std::vector<std::string>{"f1", "f2", "f3", "f4", "f5", "f6", "f7"}; };
+	SocialGate::setSource(source);
+	dialog()->goCallBack(dialog()->getGoButton(4));
+	ASSERT_EQ(host.count("FBsendGift"), 2);
+	EXPECT_EQ(host.callsOf("FBsendGift")[1].args[0], "f1,f2,f3,f4,f5");
+
+	SocialGate::setSource({});
 	FriendsRanking::install(nullptr);
 	dialog()->sendTempGift();
-	EXPECT_EQ(host.count("FBsendGift"), 1);
+	EXPECT_EQ(host.count("FBsendGift"), 2);
 	ASSERT_EQ(host.count("showToast"), 1);
 	EXPECT_EQ(host.callsOf("showToast")[0].args[0], "NO FRIENDS!");
 }
