@@ -7,6 +7,7 @@
 
 #include "base/Clock.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/DesktopOptions.h"
 
 namespace mv {
 namespace {
@@ -81,6 +82,25 @@ TEST_F(DesktopSalesTest, TheTimeSourceDrivesTheDelays) {
 	now = DesktopHost::kPurchaseDelay;
 	host.update();
 	EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST(DesktopSceneOptionTest, SceneNamesAMenuBackdropOrIsRefused) {
+	const auto noEnvironment = [](const char*) -> const char* { return nullptr; };
+	struct Case {
+		const char* value;
+		bool ok;
+	};
+	const Case cases[] = {{"shop-gems", true}, {"settings", true}, {"topbar", true}, {"menu", false}, {"", false}};
+	for (const Case& c : cases) {
+		DesktopOptions o;
+		std::string error;
+		EXPECT_EQ(DesktopOptions::parse({"--scene", c.value}, noEnvironment, o, error), c.ok) << c.value;
+		if (c.ok) {
+			EXPECT_EQ(o.scene, c.value);
+		} else {
+			EXPECT_NE(error.find("--scene"), std::string::npos) << error;
+		}
+	}
 }
 
 }  // namespace
