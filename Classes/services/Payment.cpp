@@ -1,6 +1,7 @@
 #include "services/Payment.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/Log.h"
 #include "dialogs/BuyCoinsDialog.h"
@@ -75,7 +76,31 @@ bool Payment::init() {
 	h.gemsOfferWallCallBack = [](int gems) { Payment::sharedPayment()->gemsOfferWallCallBack(gems); };
 	h.quit = [] { Payment::sharedPayment()->quitGame(); };
 	h.setCutoffString = [](const std::string& text) { BuyGemsDialog::setCutoffString(text); };
+
+	// Requests made before the last exit may still be answered.
+	const std::string saved = mv::SavedData::store().getString(SaveKeys::kPurchasesInFlight, "");
+	size_t from = 0;
+	while (from < saved.size()) {
+		size_t cut = saved.find(',', from);
+		if (cut == std::string::npos) cut = saved.size();
+		const std::string field = saved.substr(from, cut - from);
+		from = cut + 1;
+		if (field.size() == 1 && field[0] >= '0' && field[0] < '0' + kItemCount && m_inFlight.size() < kMaxInFlight) {
+			m_inFlight.push_back(field[0] - '0');
+		} else {
+			mv::Log::warn("payment", "saved purchase request '%s' is not a store item; dropped", field.c_str());
+		}
+	}
 	return true;
+}
+
+void Payment::writeInFlight() const {
+	std::string text;
+	for (const int item : m_inFlight) {
+		if (!text.empty()) text += ',';
+		text += static_cast<char>('0' + item);
+	}
+	mv::SavedData::store().setString(SaveKeys::kPurchasesInFlight, text);
 }
 
 // --- Store ---
@@ -85,7 +110,10 @@ void Payment::doCheckOutAction(int item) {
 		mv::Log::warn("payment", "no store item %d; nothing asked", item);
 		return;
 	}
+	if (m_inFlight.size() >= kMaxInFlight) m_inFlight.pop_front();
 	m_inFlight.push_back(item);
+	writeInFlight();
+	mv::SavedData::store().flush();
 	Host::get().doCheckOutAction(item);
 }
 
@@ -93,6 +121,8 @@ void Payment::checkOutCallBack(int item) {
 	if (item == -1) {
 		// The host does not say which purchase failed: the oldest one did.
 		if (!m_inFlight.empty()) m_inFlight.pop_front();
+		writeInFlight();
+		mv::SavedData::store().flush();
 		return;
 	}
 	if (item < 0 || item >= kItemCount) {
@@ -105,8 +135,11 @@ void Payment::checkOutCallBack(int item) {
 		return;
 	}
 	m_inFlight.erase(request);
+	// Answered: the credit below flushes this with it.
+	writeInFlight();
 
 	if (item == kReviveItem) {
+		mv::SavedData::store().flush();
 		if (std::function<void()> revive = m_revive) {
 			revive();
 		} else {

@@ -12,7 +12,9 @@
 //
 // Every checkout is a request in flight until the host answers it; a success
 // with no matching request (a duplicate report) is logged and ignored, so one
-// purchase never credits twice. Frame-loop thread only.
+// purchase never credits twice. The requests in flight are kept in the store
+// ("ptrq"), so a purchase the host confirms after a restart still counts.
+// Frame-loop thread only.
 #pragma once
 
 #include <deque>
@@ -27,6 +29,8 @@ public:
 	static constexpr int kItemCount = 7;
 	// A single offer-wall payment above this is not believed.
 	static constexpr int kMaxOfferWallPay = 1000000;
+	// Requests kept in flight at most; the oldest goes first.
+	static constexpr size_t kMaxInFlight = 16;
 
 	// --- The instance ---
 
@@ -89,6 +93,10 @@ public:
 private:
 	Payment() = default;
 	~Payment() override = default;
+
+	// The requests in flight into the store, unflushed (the change that goes
+	// with them flushes).
+	void writeInFlight() const;
 
 	std::deque<int> m_inFlight;
 	std::function<void()> m_revive;

@@ -54,6 +54,31 @@ TEST_F(PaymentTest, ACreditConfirmedBeforeARelaunchIsFoundByTheFirstShopOfTheNew
 	EXPECT_EQ(Payment::pendingGems(), 0);
 }
 
+TEST_F(PaymentTest, ARequestMadeBeforeARelaunchIsStillAnsweredOnceAfterIt) {
+	payment().doCheckOutAction(3);
+	payment().doCheckOutAction(6);
+	relaunch();
+	EXPECT_EQ(payment().pendingRequests(), 2u);
+	HostEntry::nativePaySuccess(3);
+	EXPECT_EQ(Payment::pendingGems(), GameData::NewBuyGemsAdd[3]);
+	relaunch();
+	EXPECT_EQ(payment().pendingRequests(), 1u);  // the revive is still asked for
+	LogCapture log;
+	HostEntry::nativePaySuccess(3);
+	EXPECT_EQ(Payment::pendingGems(), GameData::NewBuyGemsAdd[3]);
+	EXPECT_EQ(log.warnings("payment"), 1);
+}
+
+TEST_F(PaymentTest, ADamagedListOfRequestsKeepsWhatItCanRead) {
+	SavedData::store().setString(SaveKeys::kPurchasesInFlight, "2,x,9,,5");
+	LogCapture log;
+	relaunch();
+	EXPECT_EQ(payment().pendingRequests(), 2u);
+	EXPECT_EQ(log.warnings("payment"), 3);
+	HostEntry::nativePaySuccess(5);
+	EXPECT_EQ(Payment::pendingGems(), GameData::NewBuyGemsAdd[5]);
+}
+
 TEST_F(PaymentTest, OfferWallCoinsWaitInPtcsUntilTheCoinShopIsBuilt) {
 	HostEntry::nativeOfferWallCallBack(50);
 	HostEntry::nativeOfferWallCallBack(30);
