@@ -76,6 +76,27 @@ TEST_F(ShopDialogsTest, TheGemsNoticeGetMoreOpensEarnGemsAndTheCoinsNoticeTheCoi
 	EXPECT_EQ(events("Show_Buy_Coins"), 1);
 }
 
+TEST_F(ShopDialogsTest, ATapOnTheNoticeNeverReachesTheShopBeneathWhichWorksAgainOnceItCloses) {
+	Bank::getInstance().setGems(4);
+	Bank::getInstance().initBankVerify();
+	BuyCoinsDialog* shop = opened(BuyCoinsDialog::sharedBuyCoinsDialog());
+	tap(shop->getItemButton(0));
+	ASSERT_TRUE(notice()->isShowing());
+	driver.stepSeconds(1.0);
+	// The shop's 15000-coin button, beside the notice, under its dim.
+	const Vec2 button = shop->getItemButton(1)->convertToWorldSpaceAR(Vec2());
+	Bank::getInstance().setGems(100);
+	Bank::getInstance().initBankVerify();
+	tap(button);
+	EXPECT_EQ(gems(), 100) << "a shop button took a tap meant for the notice";
+	EXPECT_TRUE(notice()->isShowing());
+
+	tap(notice()->getCloseButton());
+	EXPECT_FALSE(notice()->isShowing());
+	tap(shop->getItemButton(1));
+	EXPECT_EQ(gems(), 100 - GameData::buyCoinsCost[1]);
+}
+
 TEST_F(ShopDialogsTest, LifePacksFillTheNormalLivesAndTheRestBecomeExtraLives) {
 	struct Case {
 		int normal;
