@@ -11,6 +11,8 @@
 #include "services/MusicHooks.h"
 #include "services/MusicManager.h"
 #include "services/SocialHooks.h"
+#include "services/Payment.h"
+#include "services/SocialGate.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 	MusicManager::installHooks();
 	SocialHooks::install();
+	// The host's sales and social answers have receivers from the start:
+	// a purchase confirmed before any shop opens is still credited.
+	Payment::sharedPayment();
+	SocialGate::listenToHost();
 	GameController::getInstance().initGameData();
 
 	const LaunchSteps& steps = launchSteps();

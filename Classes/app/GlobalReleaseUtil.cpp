@@ -3,6 +3,14 @@
 #include <iterator>
 
 #include "app/GameController.h"
+#include "dialogs/BuyCoinsDialog.h"
+#include "dialogs/BuyGemsDialog.h"
+#include "dialogs/BuyLifeDialog.h"
+#include "dialogs/BuyPropDialog.h"
+#include "dialogs/EarnGemsDialog.h"
+#include "dialogs/MoneyNotEnoughDialog.h"
+#include "dialogs/SettingDialog.h"
+#include "menus/TopBar.h"
 #include "profile/ArchBar.h"
 #include "profile/ArchManager.h"
 #include "profile/Bank.h"
@@ -14,6 +22,8 @@
 #include "services/FriendsManager.h"
 #include "services/FriendsRank.h"
 #include "services/GiftManager.h"
+#include "services/Payment.h"
+#include "services/SocialGate.h"
 
 namespace {
 
@@ -35,16 +45,16 @@ Slot g_slots[] = {
     {"FriendsRank", &FriendsRank::purgeSharedFriendsRank},
     {"GiftManager", &GiftManager::purgeSharedGiftManager},
     {"FriendsManager", &FriendsManager::purgeSharedFriendsManager},
-    {"Payment", nullptr},
-    {"BuyCoinsDialog", nullptr},
-    {"BuyGemsDialog", nullptr},
-    {"BuyLifeDialog", nullptr},
-    {"MoneyNotEnoughDialog", nullptr},
-    {"SettingDialog", nullptr},
-    {"TopBar", nullptr},
+    {"Payment", &Payment::purgeSharedPayment},
+    {"BuyCoinsDialog", &BuyCoinsDialog::purgeSharedBuyCoinsDialog},
+    {"BuyGemsDialog", &BuyGemsDialog::purgeSharedBuyGemsDialog},
+    {"BuyLifeDialog", &BuyLifeDialog::purgeSharedBuyLifeDialog},
+    {"MoneyNotEnoughDialog", &MoneyNotEnoughDialog::purgeSharedMoneyNotEnoughDialog},
+    {"SettingDialog", &SettingDialog::purgeSharedSettingDialog},
+    {"TopBar", &TopBar::purgeSharedTopBar},
     {"ArchBar", &ArchBar::purgeSharedArchBar},
-    {"EarnGemsDialog", nullptr},
-    {"BuyPropDialog", nullptr},
+    {"EarnGemsDialog", &EarnGemsDialog::purgeSharedEarnGemsDialog},
+    {"BuyPropDialog", &BuyPropDialog::purgeSharedBuyPropDialog},
 };
 
 Slot* find(const std::string& name) {
@@ -60,6 +70,8 @@ void GlobalReleaseUtil::releseAll() {
 	for (const Slot& slot : g_slots) {
 		if (slot.release) slot.release();
 	}
+	// What the social gate heard from the host belongs to the process too.
+	SocialGate::reset();
 }
 
 bool GlobalReleaseUtil::plugIn(const std::string& name, ReleaseFn release) {

@@ -1,13 +1,41 @@
 #include "dialogs/BaseDialogProtocol.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "action/Actions.h"
 #include "app/ScreenChanger.h"
 #include "director/Director.h"
 #include "node/LayerColor.h"
 #include "widgets/Button.h"
 
+namespace {
+
+// The dialogs in the running scene, in the order they entered it.
+std::vector<BaseDialogProtocol*>& entered() {
+	static std::vector<BaseDialogProtocol*> dialogs;
+	return dialogs;
+}
+
+}  // namespace
+
 BaseDialogProtocol::BaseDialogProtocol() = default;
-BaseDialogProtocol::~BaseDialogProtocol() = default;
+BaseDialogProtocol::~BaseDialogProtocol() {
+	// A scene torn down without leaving the stage leaves no dangling entry.
+	std::vector<BaseDialogProtocol*>& dialogs = entered();
+	dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+}
+
+void BaseDialogProtocol::lowerButtons(mv::Node* root) {
+	if (!root) return;
+	mv::TouchDispatcher& touches = mv::Director::getInstance().getTouchDispatcher();
+	for (mv::Node* child : root->getChildren()) {
+		if (auto* button = dynamic_cast<Button*>(child); button && touches.hasDelegate(button)) {
+			touches.setPriority(button, kTouchPriority);
+		}
+		lowerButtons(child);
+	}
+}
 
 void BaseDialogProtocol::raiseButtons(mv::Node* root) {
 	if (!root) return;
@@ -50,11 +78,19 @@ void BaseDialogProtocol::touchBeganStart(const mv::Touch&) {}
 void BaseDialogProtocol::onEnter() {
 	Layer::onEnter();
 	mv::Director::getInstance().getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, true, this);
+	for (BaseDialogProtocol* beneath : entered())
+		lowerButtons(beneath);
+	entered().push_back(this);
 	raiseButtons(this);
 }
 
 void BaseDialogProtocol::onExit() {
 	mv::Director::getInstance().getTouchDispatcher().removeDelegate(this);
+	std::vector<BaseDialogProtocol*>& dialogs = entered();
+	const bool wasTop = !dialogs.empty() && dialogs.back() == this;
+	dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+	// The one beneath is on top again.
+	if (wasTop && !dialogs.empty()) raiseButtons(dialogs.back());
 	Layer::onExit();
 }
 

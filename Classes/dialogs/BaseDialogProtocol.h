@@ -16,6 +16,9 @@
 // own buttons therefore work; a touch anywhere else is swallowed while the
 // dialog shows. A button added to a dialog that is already shown must be
 // raised with raiseButtons(). Other modal nodes use the same two priorities.
+// Dialogs shown over one another: the one that entered last is on top, and
+// the buttons of those beneath drop behind the dims (kTouchPriority) until
+// it leaves, so a tap on the top dialog never reaches a button under it.
 //
 // Concrete dialogs fill getContent(), override show() (calling the base
 // first, then animating their content in) and usually add a toDismiss() that
@@ -46,6 +49,8 @@ public:
 	// Moves every button in root's subtree that is registered for touches to
 	// kButtonTouchPriority, ahead of the modal node that holds them.
 	static void raiseButtons(mv::Node* root);
+	// Moves them behind the dims instead: buttons of a dialog covered by another.
+	static void lowerButtons(mv::Node* root);
 
 	// Builds the dim background and the content layer (both children).
 	bool init() override;
@@ -92,6 +97,10 @@ public:
 
 protected:
 	~BaseDialogProtocol() override;
+
+	// An animated close has begun: touches pass through again while the
+	// content slides out; dismiss() still ends it.
+	void markClosing() { m_showing = false; }
 
 private:
 	mv::RefPtr<mv::LayerColor> m_background;

@@ -24,6 +24,7 @@
 #include "services/FriendsRank.h"
 #include "services/Host.h"
 #include "services/MusicManager.h"
+#include "services/Payment.h"
 #include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteBatchNode.h"
@@ -428,7 +429,7 @@ void GameOverDialog::okClickCallBack(mv::Ref*) {
 	if (!m_open || m_offer != Offer::Save) return;
 	m_countDown = kNoCountDown;
 	unschedule(&GameOverDialog::saveMeTimeCallBack);
-	Host::get().doCheckOutAction(kSaveItem);
+	Payment::sharedPayment()->doCheckOutAction(kSaveItem);
 	DataAnalysis::preSaveme();
 }
 
@@ -462,35 +463,32 @@ void GameOverDialog::okUnselectCallBack(mv::Ref*) {
 
 // --- Purchases ---
 
-void GameOverDialog::PayReceiver::operator()(int item) const {
-	// The dialog may take this receiver out of its slot (destroying it)
+void GameOverDialog::PayReceiver::operator()() const {
+	// The dialog may take this receiver out of Payment (destroying it)
 	// while handling the report: nothing here is touched after the call.
-	dialog->paySuccessCallBack(item);
+	dialog->paySuccessCallBack(kSaveItem);
 }
 
 void GameOverDialog::installPayReceiver() {
 	if (m_receiverInstalled) return;
-	HostHandlers::Number& slot = HostHandlers::slots().paySuccess;
-	m_previousPaySuccess = std::move(slot);
-	slot = PayReceiver{this};
+	Payment::sharedPayment()->setReviveReceiver(PayReceiver{this});
 	m_receiverInstalled = true;
 }
 
 void GameOverDialog::removePayReceiver() {
 	if (!m_receiverInstalled) return;
 	m_receiverInstalled = false;
-	HostHandlers::Number& slot = HostHandlers::slots().paySuccess;
-	// Someone who replaced the receiver meanwhile keeps the slot.
-	const PayReceiver* mine = slot.target<PayReceiver>();
-	if (mine && mine->dialog == this) slot = std::move(m_previousPaySuccess);
-	m_previousPaySuccess = nullptr;
+	if (!Payment::hasSharedPayment()) return;
+	Payment* payment = Payment::sharedPayment();
+	// Someone who replaced the receiver meanwhile keeps it.
+	const PayReceiver* mine = payment->getReviveReceiver().target<PayReceiver>();
+	if (mine && mine->dialog == this) payment->setReviveReceiver(nullptr);
 }
 
 void GameOverDialog::paySuccessCallBack(int item) {
-	if (item != kSaveItem || !m_open || m_offer != Offer::Save) {
-		// Not ours: the receiver that was there before takes it (a copy, as
-		// it may reinstall itself).
-		if (HostHandlers::Number previous = m_previousPaySuccess) previous(item);
+	if (item != kSaveItem) return;
+	if (!m_open || m_offer != Offer::Save) {
+		DataAnalysis::successSaveme();  // not offered now: only reported
 		return;
 	}
 	DataAnalysis::successSaveme();

@@ -15,10 +15,9 @@
 // fall (MoveNode's game-over hooks: show() and the sibling FaceCS's
 // setFaceState); leaving the scene it takes the hooks back unless a newer
 // dialog holds them. While it is open it swallows every touch but its own
-// buttons' (BaseDialogProtocol's layering), and it takes the host's purchase
-// reports: a success for kSaveItem revives the hero, any other item goes on
-// to the receiver that was installed before; that receiver is put back when
-// the dialog closes. A failed or cancelled purchase changes nothing: the
+// buttons' (BaseDialogProtocol's layering). The revive is bought through
+// Payment; while open the dialog is Payment's revive receiver, so a confirmed
+// kSaveItem revives the hero. A failed or cancelled purchase changes nothing: the
 // dialog stays open, without a count-down, until the player saves again or
 // closes it.
 //
@@ -31,7 +30,6 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "node/Node.h"
-#include "services/HostHandlers.h"
 #include "touch/Touch.h"
 
 namespace mv {
@@ -151,10 +149,10 @@ protected:
 	virtual void reviveHero();
 
 private:
-	// The purchase receiver installed in HostHandlers while open.
+	// The revive receiver installed in Payment while open.
 	struct PayReceiver {
 		GameOverDialog* dialog;
-		void operator()(int item) const;
+		void operator()() const;
 	};
 
 	bool buildBalance();
@@ -199,8 +197,6 @@ private:
 	mv::RefPtr<mv::Action> m_savePulse;
 	mv::RefPtr<mv::FiniteTimeAction> m_shrink;
 
-	// The receiver the dialog's own one stands in front of while open.
-	HostHandlers::Number m_previousPaySuccess;
 	Offer m_offer = Offer::None;
 	int m_starIndex = 0;
 	float m_countDown = 5.0f;

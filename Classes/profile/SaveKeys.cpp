@@ -66,6 +66,7 @@ const Entry REGISTER[] = {
     {kIsNewUser, Form::Bool, "true", "economy flag as last shown in the gem shop"},
     {kFirstBuyGiven, Form::Bool, "false", "first-purchase bonus given"},
     {kGemSaleText, Form::PlainString, "", "last gem-sale text"},
+    {kPurchasesInFlight, Form::PlainString, "", "store items asked for and not answered yet"},
     {kShareRewarded, Form::Bool, "false", "share reward earned"},
     {kInviteRewarded, Form::Bool, "false", "invite reward earned"},
     {kSendGiftRewarded, Form::Bool, "false", "send-gift reward earned"},

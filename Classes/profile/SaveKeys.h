@@ -55,6 +55,7 @@ inline constexpr const char* kLifeStamp = "lalt";           // int, -1
 inline constexpr const char* kIsNewUser = "isNewUser";      // bool, true
 inline constexpr const char* kFirstBuyGiven = "isfbgr";     // bool, false
 inline constexpr const char* kGemSaleText = "bgcs";         // string, ""
+inline constexpr const char* kPurchasesInFlight = "ptrq";   // string, "": item numbers joined by commas
 inline constexpr const char* kShareRewarded = "fbisshare";  // bool, false
 inline constexpr const char* kInviteRewarded = "fbisivite";
 inline constexpr const char* kSendGiftRewarded = "fbissgift";

@@ -5,6 +5,7 @@
 #include "services/FriendsRank.h"
 #include "services/GiftManager.h"
 #include "services/HostHandlers.h"
+#include "services/SocialGate.h"
 
 namespace SocialHooks {
 
@@ -34,6 +35,25 @@ void install() {
 	slots.fbSeverTimeAndLocalTime = [](int64_t serverSeconds, int hostClockSeconds) {
 		FacebookManager::sharedFacebookManager()->severTimeCallBack(serverSeconds, hostClockSeconds);
 	};
+
+	// The dialogs' social buttons read the session and the friend list.
+	SocialGate::Source source;
+	source.state = [] {
+		SocialGate::State state;
+		if (!FacebookManager::hasSharedFacebookManager()) return state;
+		const FacebookManager* fb = FacebookManager::sharedFacebookManager();
+		state.networkReady = fb->isNetworkReady();
+		state.loggedIn = fb->isLoggedIn();
+		state.publishReady = fb->isPublishReady();
+		return state;
+	};
+	source.friendIds = [] {
+		std::vector<std::string> ids;
+		if (!FriendsManager::hasSharedFriendsManager()) return ids;
+		for (const FriendsItem& item : FriendsManager::sharedFriendsManager()->getAllFriends()) ids.push_back(item.id);
+		return ids;
+	};
+	SocialGate::setSource(std::move(source));
 }
 
 }  // namespace SocialHooks

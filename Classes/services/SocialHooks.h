@@ -4,7 +4,8 @@
 // FacebookManager; the ranking to FriendsRank; the friend list to
 // FriendsManager; the gift requests and deletion confirmations to
 // GiftManager. The application installs them at launch, which also creates
-// FacebookManager so the saved reward flags are in UserData from then on.
+// FacebookManager so the saved reward flags are in UserData from then on,
+// and points the social gate (SocialGate.h) at the session and friend list.
 //
 // Frame-loop thread only.
 #pragma once

@@ -141,6 +141,9 @@ public:
 	mv::Rect rect() const;
 	// Whether touch lies inside rect().
 	bool containsTouchLocation(const mv::Touch& touch) const;
+	// Replaces the touch rectangle (picture space, origin at its bottom-left):
+	// small buttons reach past their picture.
+	void setTouchRect(const mv::Rect& touchRect) { m_touchRect = touchRect; }
 
 	// --- Touches (from the dispatcher) ---
 

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/AppDelegate.h"
+#include "app/AppStart.h"
 #include "assets/FileUtils.h"
 #include "audio/SdlAudioEngine.h"
 #include "base/Clock.h"
@@ -21,6 +23,7 @@
 #include "desktop/ToastOverlay.h"
 #include "desktop/WindowMemory.h"
 #include "director/Director.h"
+#include "menus/DialogBackdrop.h"
 #include "renderer/GL.h"
 #include "renderer/Image.h"
 #include "renderer/Renderer.h"
@@ -32,6 +35,16 @@
 namespace mv {
 
 namespace {
+
+// A runtime that opens on a menu backdrop with the named dialog (--scene).
+GameRuntime backdropRuntime(const std::string& scene) {
+	return GameRuntime(
+	    [scene](int width, int height) {
+		    AppDelegate::setLaunchSteps({nullptr, [scene] { return DialogBackdrop::create(scene); }});
+		    return AppStart::rendererInit(width, height);
+	    },
+	    AppStart::shutdown);
+}
 
 // How often a minimised window looks for its restore.
 constexpr int kAwayPollMs = 50;
@@ -191,7 +204,7 @@ int DesktopGame::run(const DesktopOptions& o) {
 	settings.seed = seed;
 	// A recorded play steps like the headless runner, so its replay is the same play.
 	if (record) settings.fixedDt = kRecordStep;
-	GameRuntime runtime;
+	GameRuntime runtime = o.scene.empty() ? GameRuntime() : backdropRuntime(o.scene);
 	Director& director = Director::getInstance();
 	int status = 0;
 	if (!runtime.start(settings, window->viewport().width, window->viewport().height)) {

@@ -18,7 +18,13 @@
 // nativePayFail() when the store is set to fail. The answers go out from
 // update(), which the frame loop calls between frames; purchases still
 // waiting when the host dies are dropped, as an app killed mid-purchase
-// would drop them.
+// would drop them. The two offer walls pay a fixed amount (kOfferWallCoins,
+// kOfferWallGems) after the same delay, through their entry points. The
+// quit confirmation asks once, with the toast kQuitToast, and a second
+// showQuit() within kQuitWindow seconds confirms it (nativeQuit).
+//
+// Every request (the clock and isNotiOn queries aside) is kept in order in
+// requests(), as its name and its arguments as text, for reports and tests.
 //
 // Frame-loop thread only.
 #pragma once
@@ -48,8 +54,21 @@ public:
 		std::function<void(int item)> paySuccess;
 		std::function<void()> payFail;
 	};
-	// Seconds from a checkout request to its answer.
+	// Where the offer walls' payments and the quit confirmation go; by
+	// default the game's entry points.
+	struct OfferAnswers {
+		std::function<void(int coins)> offerWall;
+		std::function<void(int gems)> gemsOfferWall;
+		std::function<void()> quit;
+	};
+	// Seconds from a checkout (or an offer wall) to its answer.
 	static constexpr double kPurchaseDelay = 1.5;
+	// What the sandbox offer walls pay.
+	static constexpr int kOfferWallCoins = 50;
+	static constexpr int kOfferWallGems = 5;
+	// The quit confirmation.
+	static constexpr const char* kQuitToast = "press Esc again to quit";
+	static constexpr double kQuitWindow = 3.0;
 
 	void setStoreMode(StoreMode mode) { m_storeMode = mode; }
 	StoreMode storeMode() const { return m_storeMode; }
@@ -57,8 +76,19 @@ public:
 	// for anything else.
 	static std::optional<StoreMode> storeModeNamed(const std::string& name);
 	void setStoreAnswers(StoreAnswers answers) { m_answers = std::move(answers); }
-	// Checkout requests not answered yet.
+	void setOfferAnswers(OfferAnswers answers) { m_offers = std::move(answers); }
+	// Checkout and offer-wall requests not answered yet.
 	size_t pendingPurchases() const { return m_purchases.size(); }
+	// Where the delays are measured (monotonic seconds); by default the
+	// engine's clock. The headless runner counts its fixed frame steps.
+	void setTimeSource(std::function<double()> now) { m_now = std::move(now); }
+
+	// --- Journal ---
+
+	// Every request so far: {name, arg, ...}.
+	const std::vector<std::vector<std::string>>& requests() const { return m_requests; }
+	// Every toast's text so far.
+	const std::vector<std::string>& toasts() const { return m_toasts; }
 
 	// --- Frame loop ---
 
@@ -115,22 +145,32 @@ public:
 
 private:
 	void appendAnalytics(const std::string& line);
+	void record(std::vector<std::string> request);
+	double now() const;
+	void answer(int kind, int item);
 
 	std::string m_dataDir;
 	std::string m_analyticsPath;
+	enum Kind { kPay = 0, kCoinsWall = 1, kGemsWall = 2 };
 	struct Purchase {
 		int item;
 		double due;  // monotonic seconds
+		int kind = kPay;
 	};
 
 	bool m_notiOn = true;
 	bool m_warnedWrite = false;
 	StoreMode m_storeMode = StoreMode::Succeed;
 	StoreAnswers m_answers;
+	OfferAnswers m_offers;
 	std::vector<Purchase> m_purchases;
 	std::vector<Purchase> m_dueNow;  // scratch of update()
 	std::function<void(const std::string&)> m_toast;
 	DesktopSocial* m_social = nullptr;
+	std::function<double()> m_now;
+	std::vector<std::vector<std::string>> m_requests;
+	std::vector<std::string> m_toasts;
+	double m_quitAskedAt = -1.0;
 };
 
 }  // namespace mv

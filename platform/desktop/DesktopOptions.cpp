@@ -1,6 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
 #include "cli/CommandLine.h"
+#include "menus/DialogBackdrop.h"
 #include "runtime/RuntimeSettings.h"
 
 namespace mv {
@@ -21,6 +22,8 @@ const char* DesktopOptions::usage() {
 	       "  --screenshot FILE   PNG of the last frame\n"
 	       "  --social FILE       a social network fixture (friends, scores, gifts); default none: no network\n"
 	       "  --store MODE        the sandbox store: succeed (default) or fail; also MOONVAULT_STORE\n"
+	       "  --scene NAME        a menu backdrop with the top bar and a dialog: topbar, shop-gems,\n"
+	       "                      shop-coins, shop-life, shop-props, money-gems, money-coins, earn-gems, settings\n"
 	       "  --version           the program's version\n"
 	       "Mouse: the finger. Space or Enter: a tap at the centre. Esc: the back key.\n"
 	       "F11 or Alt+Enter: full screen.\n";
@@ -45,7 +48,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 	}
 
 	static const CommandLine::OptionTable kTable = {
-	    {"--size", "--seed", "--frames", "--data-dir", "--assets", "--record", "--touches", "--screenshot", "--store"},
+	    {"--size", "--seed", "--frames", "--data-dir", "--assets", "--record", "--touches", "--screenshot", "--store",
+	     "--social", "--scene"},
 	    {"--help", "--version"}};
 	std::vector<CommandLine::Option> options;
 	if (!CommandLine::split(args, kTable, options, error)) return false;
@@ -89,6 +93,15 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, const std::func
 			out.screenshot = value;
 		} else if (flag == "--social") {
 			out.social = value;
+		} else if (flag == "--scene") {
+			if (!DialogBackdrop::isName(value)) {
+				error =
+				    "--scene is one of topbar, shop-gems, shop-coins, shop-life, shop-props, money-gems, "
+				    "money-coins, earn-gems, settings; got '" +
+				    value + "'";
+				return false;
+			}
+			out.scene = value;
 		} else if (flag == "--store") {
 			const std::optional<DesktopHost::StoreMode> mode = DesktopHost::storeModeNamed(value);
 			if (!mode) {

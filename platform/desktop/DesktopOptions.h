@@ -26,6 +26,7 @@ struct DesktopOptions {
 	int frames = 0;                // quit after N frames; 0 = play until the window closes
 	std::string screenshot;        // PNG of the last frame
 	std::string social;            // social fixture (DesktopSocial.h); "" : no network
+	std::string scene;             // "" : the game; else a menu backdrop with a dialog ("shop-gems", ...)
 	DesktopHost::StoreMode store = DesktopHost::StoreMode::Succeed;
 	bool help = false;
 	bool version = false;

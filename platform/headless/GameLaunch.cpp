@@ -8,6 +8,7 @@
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/TimeUI.h"
+#include "menus/DialogBackdrop.h"
 #include "node/Scene.h"
 #include "play/GameScene.h"
 #include "play/MoveNode.h"
@@ -33,6 +34,12 @@ GameScene* runningGameScene() {
 
 bool launchGame(int width, int height, int hero) {
 	AppDelegate::setLaunchSteps({nullptr, [hero] { return FirstScene::create(hero); }});
+	return AppStart::rendererInit(width, height);
+}
+
+bool launchMenuScene(int width, int height, const std::string& name) {
+	if (!DialogBackdrop::isName(name)) return false;
+	AppDelegate::setLaunchSteps({nullptr, [name] { return DialogBackdrop::create(name); }});
 	return AppStart::rendererInit(width, height);
 }
 

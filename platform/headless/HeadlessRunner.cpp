@@ -165,11 +165,14 @@ int HeadlessRunner::run() {
 
 	bool launched = false;
 	std::unique_ptr<GameProbe> probe;
+	// Before launch: the game asks the host from its first step.
+	std::unique_ptr<RunHost> host = o.isGameScene() ? makeRunHost(dataDir) : nullptr;
 	if (o.isGameScene()) {
 		if (!isGameLinked()) {
 			std::fprintf(stderr, "moonvault-headless: the game is not built yet; running the engine check\n");
 		} else {
-			launched = launchGame(o.width, o.height, o.hero);
+			launched =
+			    o.isMenuScene() ? launchMenuScene(o.width, o.height, o.scene) : launchGame(o.width, o.height, o.hero);
 			if (!launched) return fail("the game did not start (see the log above)");
 			probe = makeGameProbe(o.autoplay);
 			if (probe) probe->seedSounds(audio);
@@ -217,6 +220,7 @@ int HeadlessRunner::run() {
 	for (int frame = 1; frame <= o.frames && !director.isEnding(); ++frame) {
 		const bool inPlayBefore = !probe || probe->isInPlay();
 		const uint64_t before = AllocationCounter::total();
+		if (host) host->beforeFrame(o.dt);
 		m_touches.deliverUpTo(static_cast<uint64_t>(frame));
 		updateSocial();
 		if (probe) probe->beforeFrame(static_cast<float>(o.dt));
@@ -228,8 +232,10 @@ int HeadlessRunner::run() {
 		const bool goOn = !m_observer || m_observer(frame);
 		const uint64_t made = AllocationCounter::total() - before;
 		// Handing a play to the results builds that screen: not a frame of play.
-		const bool inPlay = inPlayBefore && (!probe || probe->isInPlay());
-		if (frame > kWarmUpFrames && inPlay) worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
+		// A menu backdrop has no play: every frame after the warm-up counts.
+		const bool inPlay = o.isMenuScene() || (inPlayBefore && (!probe || probe->isInPlay()));
+		if (frame > kWarmUpFrames && inPlay)
+			worstAllocations = std::max(worstAllocations, static_cast<long long>(made));
 		++framesRun;
 		if (o.screenshotEvery > 0 && frame % o.screenshotEvery == 0) {
 			char name[32];
@@ -256,6 +262,7 @@ int HeadlessRunner::run() {
 			report.addRaw("allocs_per_frame_max", "null");  // not counted in this build, or too few frames
 		}
 		if (probe) probe->addReport(report);
+		if (host) host->addReport(report);
 		report.addRaw("sounds", audio.effectsJson());
 		report.addRaw("music", audio.tracksJson());
 		if (!OutputFile::write(o.report, report.str(), why)) return fail(why);

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "headless/GameProbe.h"
+#include "headless/RunHost.h"
 #include "headless/RunnerOptions.h"
 #include "script/TouchScript.h"
 
@@ -69,5 +71,12 @@ void stopSocial();
 bool isGameLinked();
 // The game's probe for the runner (GameProbe.h); null without the game.
 std::unique_ptr<GameProbe> makeGameProbe(bool autoplay);
+// Starts the game on a menu backdrop with the top bar and the dialog that
+// name opens ("shop-gems", ...; RunnerOptions::isMenuScene). False without
+// the game or for an unknown name.
+bool launchMenuScene(int width, int height, const std::string& name);
+// The host the runner installs for the run (RunHost.h), analytics in
+// dataDir; null without the game.
+std::unique_ptr<RunHost> makeRunHost(const std::string& dataDir);
 
 }  // namespace mv

@@ -31,4 +31,12 @@ std::unique_ptr<GameProbe> makeGameProbe(bool) {
 	return nullptr;
 }
 
+bool launchMenuScene(int, int, const std::string&) {
+	return false;
+}
+
+std::unique_ptr<RunHost> makeRunHost(const std::string&) {
+	return nullptr;
+}
+
 }  // namespace mv

@@ -15,6 +15,9 @@ namespace {
 
 // The dev scenes that open a special-stage visit at once, by arena.
 const char* const kSpecialScenes[] = {"special-two", "special-rotate", "special-easy"};
+// The menu backdrops with a dialog open (the game's DialogBackdrop).
+const char* const kMenuScenes[] = {"topbar",     "shop-gems",   "shop-coins", "shop-life", "shop-props",
+                                   "money-gems", "money-coins", "earn-gems",  "settings"};
 
 }  // namespace
 
@@ -23,6 +26,13 @@ int RunnerOptions::specialArena() const {
 		if (scene == kSpecialScenes[k]) return k;
 	}
 	return -1;
+}
+
+bool RunnerOptions::isMenuScene() const {
+	for (const char* name : kMenuScenes) {
+		if (scene == name) return true;
+	}
+	return false;
 }
 
 const char* RunnerOptions::usage() {
@@ -41,7 +51,9 @@ const char* RunnerOptions::usage() {
 	       "  --touches FILE           replay a touch script: lines of FRAME KIND X Y\n"
 	       "  --social FILE            a social network fixture (friends, scores, gifts); default none: no network\n"
 	       "  --scene NAME             game (default), engine-check, or special-two, special-rotate or\n"
-	       "                           special-easy: the game with a special-stage visit in that arena\n"
+	       "                           special-easy: the game with a special-stage visit in that arena;\n"
+	       "                           or a menu backdrop with the top bar: topbar, shop-gems, shop-coins,\n"
+	       "                           shop-life, shop-props, money-gems, money-coins, earn-gems, settings\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n"
@@ -52,7 +64,8 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 	out = RunnerOptions();
 	static const CommandLine::OptionTable kTable = {
 	    {"--size", "--frames", "--dt", "--seed", "--hero", "--assets", "--data-dir", "--screenshot",
-	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene"},
+	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene",
+	     "--social"},
 	    {"--help", "--autoplay", "--keep-data", "--version"}};
 	std::vector<CommandLine::Option> options;
 	if (!CommandLine::split(args, kTable, options, error)) return false;
@@ -130,7 +143,10 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 			out.scene = value;
 			if (!out.isGameScene() && value != "engine-check") {
 				error =
-				    "--scene is game, engine-check, special-two, special-rotate or special-easy, got '" + value + "'";
+				    "--scene is game, engine-check, special-two, special-rotate, special-easy or a menu scene "
+				    "(topbar, shop-gems, shop-coins, shop-life, shop-props, money-gems, money-coins, earn-gems, "
+				    "settings), got '" +
+				    value + "'";
 				return false;
 			}
 		}

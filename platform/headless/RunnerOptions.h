@@ -42,8 +42,11 @@ struct RunnerOptions {
 	// The special-stage arena the scene opens a visit in: 0 for
 	// "special-two", 1 "special-rotate", 2 "special-easy"; -1 for any other scene.
 	int specialArena() const;
-	// Whether the scene runs the game (the game itself or one of its arenas).
-	bool isGameScene() const { return scene == "game" || specialArena() >= 0; }
+	// A menu backdrop with the top bar and a dialog ("shop-gems", ...).
+	bool isMenuScene() const;
+	// Whether the scene runs the game (the game itself, one of its arenas or
+	// a menu backdrop).
+	bool isGameScene() const { return scene == "game" || specialArena() >= 0 || isMenuScene(); }
 
 	// Parses argv (CommandLine.h: "--opt value" or "--opt=value"). Returns
 	// false with a message in `error` for an unknown flag, a missing,

@@ -9,11 +9,13 @@
 #include "play/RankLine.h"
 #include "profile/Bank.h"
 #include "profile/DataManager.h"
+#include "profile/GameData.h"
 #include "profile/SaveKeys.h"
 #include "profile/UserData.h"
 #include "services/HostEntryPoints.h"
 #include "services/HostHandlers.h"
 #include "services/MusicHooks.h"
+#include "services/Payment.h"
 #include "widgets/Button.h"
 #include "widgets/TextSprite.h"
 
@@ -211,20 +213,19 @@ TEST_F(GameOverDialogTest, ConfirmedPurchaseRevivesOnceWithFiveSecondsMoreAndThe
 	EXPECT_EQ(game->getEndHolder(), nullptr);
 }
 
-TEST_F(GameOverDialogTest, OtherPurchaseReportsReachTheReceiverThatWasThereBefore) {
-	std::vector<int> earlier;
-	HostHandlers::slots().paySuccess = [&earlier](int item) { earlier.push_back(item); };
+TEST_F(GameOverDialogTest, GemPacksBoughtDuringTheOfferWaitForTheShopAndALateReviveOnlyReports) {
 	fallFrom(15);
+	Payment::sharedPayment()->doCheckOutAction(2);
 	HostEntry::nativePaySuccess(2);
-	EXPECT_EQ(earlier, std::vector<int>{2});
 	EXPECT_TRUE(dialog->isOpen());
+	EXPECT_EQ(Payment::pendingGems(), GameData::NewBuyGemsAdd[2]);
 
+	tap(dialog->getSaveButton());
 	tap(dialog->getCloseButton());
-	// Closed: a late revive confirmation revives nobody and goes back to the
-	// earlier receiver.
+	// Closed: the confirmation that comes after revives nobody.
 	HostEntry::nativePaySuccess(GameOverDialog::kSaveItem);
-	EXPECT_EQ(earlier, (std::vector<int>{2, GameOverDialog::kSaveItem}));
 	EXPECT_EQ(dialog->revives, 0);
+	EXPECT_EQ(events("Success_Save_Me"), 1);
 }
 
 // --- The retry ---

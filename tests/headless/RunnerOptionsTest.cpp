@@ -14,10 +14,33 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
 	EXPECT_EQ(o.height, 640);
 	EXPECT_NEAR(o.dt, 1.0 / 60.0, 1e-12);
 
-	ASSERT_TRUE(RunnerOptions::parse({"--size", "800x480", "--frames", "30", "--dt", "0.02", "--seed", "7",
-	                                  "--assets", "/a", "--data-dir", "/d", "--screenshot", "s.png",
-	                                  "--screenshot-every", "10", "--out", "shots", "--report", "r.json",
-	                                  "--scene", "engine-check", "--autoplay", "--hero", "4", "--contact-sheets", "sheets"},
+	ASSERT_TRUE(RunnerOptions::parse({"--size",
+	                                  "800x480",
+	                                  "--frames",
+	                                  "30",
+	                                  "--dt",
+	                                  "0.02",
+	                                  "--seed",
+	                                  "7",
+	                                  "--assets",
+	                                  "/a",
+	                                  "--data-dir",
+	                                  "/d",
+	                                  "--screenshot",
+	                                  "s.png",
+	                                  "--screenshot-every",
+	                                  "10",
+	                                  "--out",
+	                                  "shots",
+	                                  "--report",
+	                                  "r.json",
+	                                  "--scene",
+	                                  "engine-check",
+	                                  "--autoplay",
+	                                  "--hero",
+	                                  "4",
+	                                  "--contact-sheets",
+	                                  "sheets"},
 	                                 o, error))
 	    << error;
 	EXPECT_EQ(o.width, 800);
@@ -61,13 +84,12 @@ TEST(RunnerOptionsTest, EachSpecialSceneOpensItsArenaOverTheGame) {
 		const char* scene;
 		int arena;
 		bool game;
+		bool menu;
 	};
 	const Case cases[] = {
-	    {"game", -1, true},
-	    {"engine-check", -1, false},
-	    {"special-two", 0, true},
-	    {"special-rotate", 1, true},
-	    {"special-easy", 2, true},
+	    {"game", -1, true, false},          {"engine-check", -1, false, false}, {"special-two", 0, true, false},
+	    {"special-rotate", 1, true, false}, {"special-easy", 2, true, false},   {"topbar", -1, true, true},
+	    {"shop-gems", -1, true, true},      {"money-coins", -1, true, true},    {"settings", -1, true, true},
 	};
 	for (const Case& c : cases) {
 		RunnerOptions o;
@@ -75,6 +97,7 @@ TEST(RunnerOptionsTest, EachSpecialSceneOpensItsArenaOverTheGame) {
 		ASSERT_TRUE(RunnerOptions::parse({"--scene", c.scene}, o, error)) << c.scene << ": " << error;
 		EXPECT_EQ(o.specialArena(), c.arena) << c.scene;
 		EXPECT_EQ(o.isGameScene(), c.game) << c.scene;
+		EXPECT_EQ(o.isMenuScene(), c.menu) << c.scene;
 	}
 }
 
