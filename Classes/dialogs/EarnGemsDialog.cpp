@@ -17,7 +17,8 @@
 #include "profile/SaveKeys.h"
 #include "profile/UserData.h"
 #include "services/DataAnalysis.h"
-#include "services/FriendsRanking.h"
+#include "services/FacebookManager.h"
+#include "services/FriendsRank.h"
 #include "services/Host.h"
 #include "services/MusicManager.h"
 #include "services/Payment.h"
@@ -275,11 +276,13 @@ void EarnGemsDialog::sendTempGift() {
 			if (static_cast<int>(ids.size()) == kMaxGiftFriends) break;
 			ids.push_back(id);
 		}
-	} else if (const FriendsRanking* ranking = FriendsRanking::get()) {
-		for (const FriendsRankEntry& entry : ranking->getRankEntries()) {
+	} else if (FriendsRank::hasSharedFriendsRank()) {
+		const std::string ownId =
+		    FacebookManager::hasSharedFacebookManager() ? FacebookManager::sharedFacebookManager()->getOwnId() : "";
+		for (const FriendsRankItem& item : FriendsRank::sharedFriendsRank()->getRankItems()) {
 			if (static_cast<int>(ids.size()) == kMaxGiftFriends) break;
-			if (entry.id.empty() || entry.id == ranking->getOwnId()) continue;
-			ids.push_back(entry.id);
+			if (item.id.empty() || item.id == ownId) continue;
+			ids.push_back(item.id);
 		}
 	}
 	if (ids.empty()) {

@@ -2,24 +2,23 @@
 // through, and the settings switches.
 #include <gtest/gtest.h>
 
-#include "services/FriendsRanking.h"
+#include "services/FacebookManager.h"
+#include "services/FriendsRank.h"
 #include "shops/ShopFixture.h"
 #include "sprite/Sprite.h"
 
 namespace mv::test {
 namespace {
 
-class RankingOf final : public FriendsRanking {
-public:
-	RankingOf(std::vector<FriendsRankEntry> entries, std::string ownId)
-	    : m_entries(std::move(entries)), m_ownId(std::move(ownId)) {}
-	const std::vector<FriendsRankEntry>& getRankEntries() const override { return m_entries; }
-	const std::string& getOwnId() const override { return m_ownId; }
-
-private:
-	std::vector<FriendsRankEntry> m_entries;
-	std::string m_ownId;
-};
+// The host's ranking text of (id, score) pairs, highest first.
+std::string rankingJson(const std::vector<std::pair<std::string, int>>& entries) {
+	std::string json = "[";
+	for (const auto& [id, score] : entries) {
+		if (json.size() > 1) json += ",";
+		json += "{\"score\":" + std::to_string(score) + ",\"user\":{\"id\":\"" + id + "\",\"name\":\"" + id + "\"}}";
+	}
+	return json + "]";
+}
 
 class EarnGemsTest : public ShopFixture {
 protected:
@@ -28,7 +27,8 @@ protected:
 		SocialGate::listenToHost();
 	}
 	void TearDown() override {
-		FriendsRanking::install(nullptr);
+		FriendsRank::purgeSharedFriendsRank();
+		FacebookManager::purgeSharedFacebookManager();
 		ShopFixture::TearDown();
 	}
 	EarnGemsDialog* dialog() { return EarnGemsDialog::sharedEarnGemsDialog(); }
@@ -121,8 +121,9 @@ TEST_F(EarnGemsTest, SocialRowsGoThroughTheGate) {
 
 TEST_F(EarnGemsTest, TheGiftRowSendsALifeToFiveOfTheFriendListOrElseToTheRankedFriends) {
 	online(true);
-	const RankingOf ranking({{"a", "A", 90}, {"me", "Me", 80}, {"b", "B", 70}, {"c", "C", 10}}, "me");
-	FriendsRanking::install(&ranking);
+	FacebookManager::sharedFacebookManager()->loginCallBack("me");
+	ASSERT_TRUE(FriendsRank::sharedFriendsRank()->resetWithJsonString(
+	    rankingJson({{"a", 90}, {"me", 80}, {"b", 70}, {"c", 10}})));
 	dialog()->goCallBack(dialog()->getGoButton(4));
 	ASSERT_EQ(host.count("FBsendGift"), 1);
 	EXPECT_EQ(host.callsOf("FBsendGift")[0].args, (std::vector<std::string>{"a,b,c", "0"}));
@@ -138,7 +139,7 @@ TEST_F(EarnGemsTest, TheGiftRowSendsALifeToFiveOfTheFriendListOrElseToTheRankedF
 	EXPECT_EQ(host.callsOf("FBsendGift")[1].args[0], "f1,f2,f3,f4,f5");
 
 	SocialGate::setSource({});
-	FriendsRanking::install(nullptr);
+	FriendsRank::purgeSharedFriendsRank();
 	dialog()->sendTempGift();
 	EXPECT_EQ(host.count("FBsendGift"), 2);
 	ASSERT_EQ(host.count("showToast"), 1);
