@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "node/FollowNode.h"
 #include "node/Node.h"
 #include "render/RenderTest.h"
 #include "sprite/ProgressTimer.h"
@@ -179,6 +180,31 @@ TEST_F(SpriteRenderTest, ASpriteChangedAfterItsFirstFrameShowsTheChange) {
 		EXPECT_NEAR(got.g, c.topLeft.g, 3) << c.change;
 		EXPECT_NEAR(got.b, c.topLeft.b, 3) << c.change;
 	}
+}
+
+TEST_F(SpriteRenderTest, AFollowNodeDrawsItsChildrenWhereTheFollowedNodesChildrenWouldBe) {
+	// The followed node is moved, turned and scaled inside a moved group; the
+	// follower, a sibling, shows its child where a child of the followed
+	// node would be, and nothing while the followed node is hidden.
+	Texture2D* green = makeTexture(10, 10, Color4B{0, 255, 0, 255});
+	Node* group = Node::create();
+	group->setPosition({30, 20});
+	scene->addChild(group);
+	Node* followed = Node::create();
+	followed->setPosition({100, 100});
+	followed->setRotation(90);
+	followed->setScale(2);
+	group->addChild(followed);
+	FollowNode* follow = FollowNode::create(followed);
+	group->addChild(follow);
+	Sprite* mark = Sprite::createWithTexture(green);
+	mark->setPosition({20, 0});  // 40 pt right of the followed node, turned a quarter clockwise: 40 pt below
+	follow->addChild(mark);
+	const Vec2 expected(130, 80);
+	EXPECT_EQ(pixelAt(renderFrame(), expected).g, 255);
+	followed->setVisible(false);
+	EXPECT_EQ(pixelAt(renderFrame(), expected).g, 40);  // the clear colour
+	EXPECT_EQ(lastStats.quads, 0u);
 }
 
 }  // namespace
