@@ -1,5 +1,7 @@
 #include "node/FollowNode.h"
 
+#include <algorithm>
+
 namespace mv {
 
 FollowNode* FollowNode::create(Node* followed) {
@@ -14,6 +16,9 @@ void FollowNode::visit(Renderer& renderer, const AffineTransform& parent, uint8_
 		return;
 	}
 	if (!m_followed->isVisible()) return;
+	// Most followers wait hidden (a bug's light between flashes): skip the walk.
+	const std::vector<Node*>& children = getChildren();
+	if (std::none_of(children.begin(), children.end(), [](const Node* n) { return n->isVisible(); })) return;
 	Node::visit(renderer, parent.concat(m_followed->nodeToParentTransform()), parentOpacity, parentColor);
 }
 

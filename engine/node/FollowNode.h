@@ -6,9 +6,9 @@
 // parent, or a parent with the same transform) and keep its own transform
 // at identity. The followed node's transform applies on top of the
 // children's own; while the followed node is invisible the children do not
-// draw. Opacity and colour come from the follow node's own parent, so the
-// followed node should not cascade either. Transforms asked of the children
-// (convertToWorldSpace and the like) do not see the followed node.
+// draw (and while no child is visible nothing is visited). Opacity and colour come from the follow node's own parent,
+// so the followed node should not cascade either. Transforms asked of the children (convertToWorldSpace and the like)
+// do not see the followed node.
 //
 // Non-owning: the followed node must outlive the follow node, or be unset
 // first. Frame-loop thread only.
