@@ -57,7 +57,8 @@ void BM_NodeTreeFrame(benchmark::State& state) {
 	director.runWithScene(scene);
 	buildScene(scene);
 	// Warm up: the first frames start every action and fill the pools.
-	for (int i = 0; i < 120; ++i) director.mainLoop(1.0f / 60.0f);
+	for (int i = 0; i < 120; ++i)
+		director.mainLoop(1.0f / 60.0f);
 
 	uint64_t frames = 0;
 	uint64_t worst = 0;
@@ -76,6 +77,34 @@ void BM_NodeTreeFrame(benchmark::State& state) {
 	director.reset();
 }
 BENCHMARK(BM_NodeTreeFrame)->Unit(benchmark::kMicrosecond);
+
+// Pausing and resuming one node in the busy scene above (and, for a node
+// that owns nothing, cleaning it up): the cost should be what that node
+// owns, not the ~2,000 entries registered. range(0): the node owns nothing
+// (1) or is one of the scene's children with its two actions (0).
+void BM_PauseResumeOneNode(benchmark::State& state) {
+	Director& director = Director::getInstance();
+	director.reset();
+	Scene* scene = Scene::create();
+	director.runWithScene(scene);
+	buildScene(scene);
+	director.mainLoop(1.0f / 60.0f);
+	Node* idle = Node::create();
+	scene->addChild(idle);
+	Node* busy = scene->getChildren().front()->getChildren().back();
+	Node* node = state.range(0) ? idle : busy;
+	for (auto _ : state) {
+		node->pauseSchedulerAndActions();
+		node->resumeSchedulerAndActions();
+		node->resumeSchedulerAndActions();  // as the time alert is, every frame
+		if (node == idle) {
+			node->unscheduleAllSelectors();
+			node->stopAllActions();
+		}
+	}
+	director.reset();
+}
+BENCHMARK(BM_PauseResumeOneNode)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 // GameController when the bug is made and is not owned. The bug's parts are
 // children: the body with its eleven looping animations (one per type, built
 // once and retained), the kill burst and big-bug shower, the light, the score
-// label of favoured kills and the double-score marker.
+// label of favoured kills and the double-score marker. A ring takes the light
+// and the label off the bug into layers drawn after all its bugs (they follow
+// the bug there), so the ring's atlases do not interleave bug by bug.
 //
 // Its per-frame step is a plain update registered when it is made, so every
 // bug tests its touch against the hero's next position before the hero moves

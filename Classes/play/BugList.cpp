@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "action/Actions.h"
 #include "app/GameController.h"
@@ -9,8 +10,11 @@
 #include "app/starlists/StarLists.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "effects/BugLight.h"
+#include "node/FollowNode.h"
 #include "play/Bug.h"
 #include "play/Star.h"
+#include "widgets/TextSprite.h"
 
 const int BugList::BIG_APPEAR[BugList::kBigAppearCount] = {5, 13, 18, 21, 26, 30, 38, 45, 48, 51, 56, 65, 71, 78, 80};
 
@@ -68,8 +72,30 @@ bool BugList::initBugList(mv::Vec2 point, const float* row) {
 		if (i < m_number) m_bugs[i]->setBugState(Bug::kAlive);
 		addChild(m_bugs[i]);
 	}
+	gatherLights();
 	buildPopIns();
 	return true;
+}
+
+void BugList::gatherLights() {
+	// Drawn after every bug, the lights of a ring batch together (and then
+	// the score labels, over the lights as before) instead of breaking the
+	// bugs' batch once per bug.
+	m_lights = mv::Node::create();
+	m_labels = mv::Node::create();
+	addChild(m_lights);
+	addChild(m_labels);
+	for (Bug* bug : m_bugs) {
+		for (auto [layer, node] : {std::pair<mv::Node*, mv::Node*>{m_lights, bug->getLight()},
+		                           std::pair<mv::Node*, mv::Node*>{m_labels, bug->getScoreLabel()}}) {
+			if (!node) continue;
+			const mv::RefPtr<mv::Node> keep(node);
+			node->removeFromParent(false);
+			mv::FollowNode* follow = mv::FollowNode::create(bug);
+			follow->addChild(node, node->getZOrder());
+			layer->addChild(follow);
+		}
+	}
 }
 
 void BugList::buildPopIns() {

@@ -100,6 +100,7 @@ protected:
 
 private:
 	void buildPopIns();
+	void gatherLights();
 
 	int m_shift = 0;
 	mv::Vec2 m_slots[kSlotCount];
@@ -110,6 +111,8 @@ private:
 	float m_angle = 0.0f;
 	float m_reach = 0.0f;
 	Bug* m_bugs[kBugCount] = {};
+	mv::Node* m_lights = nullptr;  // the bugs' lights, drawn after them
+	mv::Node* m_labels = nullptr;  // then their score labels
 	int m_killedNumber = 0;
 	int m_mode = kCourse;
 	// Per bug: the scale-only pop-in, and the slide whose end is re-aimed at

@@ -4,7 +4,8 @@
 // play, and the lifetime and per-play kill counters.
 //
 // Made by its list (SpecialBugList) once and reused; its position is relative
-// to the list. States: -1 never used, 0 alive, 2 hit, 3 dying, 4 dead
+// to the list, which takes the score pop-up off the bug into a layer drawn
+// after all its bugs (the pop-up follows the bug there). States: -1 never used, 0 alive, 2 hit, 3 dying, 4 dead
 // (hidden). The class-wide counters are the visit's kills (zeroed when a
 // visit starts) and the current leap's small and big kills (zeroed also at
 // every leap of the special hero). Timed steps (the hit and dying delays)

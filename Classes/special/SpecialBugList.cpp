@@ -6,7 +6,9 @@
 #include "action/Actions.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "node/FollowNode.h"
 #include "special/SpecialBug.h"
+#include "widgets/TextSprite.h"
 
 namespace {
 
@@ -51,6 +53,19 @@ bool SpecialBugList::init() {
 		m_formationPopIns[i] =
 		    mv::Sequence::create(mv::DelayTime::create(kStagger * static_cast<float>(i)), grow(), settle());
 		m_popIns[i] = mv::Sequence::create(grow(), settle());
+	}
+	// The score pop-ups, drawn after every bug (each following its bug), batch
+	// together instead of breaking the bugs' batch once per bug.
+	mv::Node* labels = mv::Node::create();
+	addChild(labels);
+	for (SpecialBug* bug : m_bugs) {
+		TextSprite* label = bug->getScoreLabel();
+		if (!label) continue;
+		const mv::RefPtr<TextSprite> keep(label);
+		label->removeFromParent(false);
+		mv::FollowNode* follow = mv::FollowNode::create(bug);
+		follow->addChild(label, label->getZOrder());
+		labels->addChild(follow);
 	}
 	return true;
 }

@@ -16,8 +16,10 @@ ActionManager::ActionManager() {
 }
 
 ActionManager::~ActionManager() {
-	for (Entry& e : m_entries) kill(e);
-	for (Entry& e : m_added) kill(e);
+	for (Entry& e : m_entries)
+		kill(e);
+	for (Entry& e : m_added)
+		kill(e);
 	m_inUpdate = false;
 	m_needsCollect = true;
 	collect();
@@ -30,6 +32,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 	action->retain();
 	target->retain();
 	Entry e{target, action, m_nextSerial++, m_currentFrame, paused, false};
+	++target->m_actionEntries;
+	if (paused) ++target->m_pausedActionEntries;
 	action->m_runSerial = e.serial;
 	action->startWithTarget(target);
 	if (m_inUpdate) {
@@ -42,6 +46,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::kill(Entry& e) {
 	if (e.dead) return;
 	e.dead = true;
+	--e.target->m_actionEntries;
+	if (e.paused) --e.target->m_pausedActionEntries;
 	m_needsCollect = true;
 	m_releaseLater.push_back(e);
 }
@@ -57,6 +63,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActions(Node* target) {
+	if (target->m_actionEntries == 0) return;
 	for (Entry& e : m_entries) {
 		if (!e.dead && e.target == target) kill(e);
 	}
@@ -67,6 +74,7 @@ void ActionManager::removeAllActions(Node* target) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
+	if (target->m_actionEntries == 0) return;
 	for (std::vector<Entry>* list : {&m_entries, &m_added}) {
 		for (Entry& e : *list) {
 			if (!e.dead && e.target == target && e.action->getTag() == tag) {
@@ -79,6 +87,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+	if (target->m_actionEntries == 0) return nullptr;
 	for (const std::vector<Entry>* list : {&m_entries, &m_added}) {
 		for (const Entry& e : *list) {
 			if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
@@ -88,13 +97,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::numberOfRunningActions(const Node* target) const {
-	size_t n = 0;
-	for (const std::vector<Entry>* list : {&m_entries, &m_added}) {
-		for (const Entry& e : *list) {
-			if (!e.dead && e.target == target) ++n;
-		}
-	}
-	return n;
+	return target->m_actionEntries;
 }
 
 size_t ActionManager::size() const {
@@ -108,21 +111,25 @@ size_t ActionManager::size() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-	for (Entry& e : m_entries) {
-		if (e.target == target) e.paused = true;
-	}
-	for (Entry& e : m_added) {
-		if (e.target == target) e.paused = true;
-	}
+	setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-	for (Entry& e : m_entries) {
-		if (e.target == target) e.paused = false;
+	setPaused(target, false);
+}
+
+void ActionManager::setPaused(Node* target, bool paused) {
+	// Nothing changes when every entry of the target is already so (the time
+	// alert, say, is resumed every frame).
+	const uint16_t want = paused ? target->m_actionEntries : 0;
+	if (target->m_pausedActionEntries == want) return;
+	for (std::vector<Entry>* list : {&m_entries, &m_added}) {
+		for (Entry& e : *list) {
+			if (e.dead || e.target != target || e.paused == paused) continue;
+			e.paused = paused;
+		}
 	}
-	for (Entry& e : m_added) {
-		if (e.target == target) e.paused = false;
-	}
+	target->m_pausedActionEntries = want;
 }
 
 void ActionManager::update(float dt, uint64_t frame) {
@@ -142,7 +149,14 @@ void ActionManager::update(float dt, uint64_t frame) {
 		}
 	}
 	m_inUpdate = false;
-	for (Entry& e : m_added) m_entries.push_back(e);
+	// Dead entries are swept once a frame here, not on every removal.
+	if (m_hasDead) {
+		std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
+		std::erase_if(m_added, [](const Entry& e) { return e.dead; });
+		m_hasDead = false;
+	}
+	for (Entry& e : m_added)
+		m_entries.push_back(e);
 	m_added.clear();
 	collect();
 }
@@ -150,8 +164,7 @@ void ActionManager::update(float dt, uint64_t frame) {
 void ActionManager::collect() {
 	if (m_inUpdate || !m_needsCollect) return;
 	m_needsCollect = false;
-	std::erase_if(m_entries, [](const Entry& e) { return e.dead; });
-	std::erase_if(m_added, [](const Entry& e) { return e.dead; });
+	m_hasDead = true;
 	// stop() and release may run destructors that stop more actions.
 	while (!m_releaseLater.empty()) {
 		Entry e = m_releaseLater.back();

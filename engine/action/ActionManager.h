@@ -65,6 +65,7 @@ private:
 
 	void kill(Entry& e);
 	void collect();
+	void setPaused(Node* target, bool paused);
 
 	std::vector<Entry> m_entries;
 	std::vector<Entry> m_added;  // started while stepping; joined after the step
@@ -72,6 +73,7 @@ private:
 	uint64_t m_nextSerial = 1;
 	bool m_inUpdate = false;
 	bool m_needsCollect = false;
+	bool m_hasDead = false;  // dead entries wait for the sweep at the end of update
 	std::vector<Entry> m_releaseLater;
 };
 

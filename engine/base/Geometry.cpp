@@ -15,17 +15,6 @@ Rect Rect::intersection(const Rect& o) const {
 	return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& o) const {
-	AffineTransform r;
-	r.a = a * o.a + c * o.b;
-	r.b = b * o.a + d * o.b;
-	r.c = a * o.c + c * o.d;
-	r.d = b * o.c + d * o.d;
-	r.tx = a * o.tx + c * o.ty + tx;
-	r.ty = b * o.tx + d * o.ty + ty;
-	return r;
-}
-
 AffineTransform AffineTransform::inverse() const {
 	const float det = a * d - b * c;
 	if (det == 0.0f) {

@@ -84,14 +84,27 @@ struct AffineTransform {
 
 	Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 	// this * other: other is applied first.
-	AffineTransform concat(const AffineTransform& other) const;
+	AffineTransform concat(const AffineTransform& other) const {
+		AffineTransform r;
+		r.a = a * other.a + c * other.b;
+		r.b = b * other.a + d * other.b;
+		r.c = a * other.c + c * other.d;
+		r.d = b * other.c + d * other.d;
+		r.tx = a * other.tx + c * other.ty + tx;
+		r.ty = b * other.tx + d * other.ty + ty;
+		return r;
+	}
 	// The inverse; a singular transform (a zero scale) inverts to identity.
 	AffineTransform inverse() const;
 	// The axis-aligned hull of rect after this transform.
 	Rect applyToRect(const Rect& rect) const;
 };
 
-inline float degreesToRadians(float degrees) { return degrees * 0.01745329252f; }
-inline float radiansToDegrees(float radians) { return radians * 57.29577951f; }
+inline float degreesToRadians(float degrees) {
+	return degrees * 0.01745329252f;
+}
+inline float radiansToDegrees(float radians) {
+	return radians * 57.29577951f;
+}
 
 }  // namespace mv

@@ -30,7 +30,17 @@ protected:
 	virtual ~Ref();
 
 private:
+	friend class ActionManager;
+	friend class Scheduler;
+
 	uint32_t m_refCount = 1;
+	// What the action manager and the scheduler hold for this object as a
+	// target (live entries, and how many of them are paused), so asking
+	// about, pausing or dropping a target that holds nothing costs nothing.
+	uint16_t m_actionEntries = 0;
+	uint16_t m_pausedActionEntries = 0;
+	uint16_t m_scheduledEntries = 0;
+	uint16_t m_pausedScheduledEntries = 0;
 };
 
 // Wraps `create`-style set-up: builds T, runs its bool init with the given

@@ -73,6 +73,22 @@ void Node::insertChild(Node* child, int z) {
 	auto at = std::upper_bound(m_children.begin(), m_children.end(), z,
 	                           [](int value, const Node* n) { return value < n->m_zOrder; });
 	m_children.insert(at, child);
+	refreshClearHidesAll();
+}
+
+void Node::refreshClearHidesAll() {
+	bool hides = m_children.empty();
+	if (!hides && m_cascadeOpacity) {
+		hides = std::all_of(m_children.begin(), m_children.end(), [](const Node* n) { return n->m_clearHidesAll; });
+	}
+	if (hides == m_clearHidesAll) return;
+	m_clearHidesAll = hides;
+	if (m_parent) m_parent->refreshClearHidesAll();
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+	m_cascadeOpacity = on;
+	refreshClearHidesAll();
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
@@ -89,6 +105,7 @@ void Node::detachChild(size_t index, bool cleanup) {
 		m_children.erase(it);
 	}
 	child->m_parent = nullptr;
+	refreshClearHidesAll();
 	child->release();
 }
 
@@ -252,11 +269,17 @@ Rect Node::boundingBox() const {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parent, uint8_t parentOpacity, Color3B parentColor) {
 	if (!m_visible) return;
-	const AffineTransform world = parent.concat(nodeToParentTransform());
-	m_displayedOpacity = static_cast<uint8_t>(m_opacity * parentOpacity / 255);
-	m_displayedColor = Color3B{static_cast<uint8_t>(m_color.r * parentColor.r / 255),
-	                           static_cast<uint8_t>(m_color.g * parentColor.g / 255),
-	                           static_cast<uint8_t>(m_color.b * parentColor.b / 255)};
+	m_displayedOpacity = parentOpacity == 255 ? m_opacity : static_cast<uint8_t>(m_opacity * parentOpacity / 255);
+	// Faded out for good down the tree: pools and finished effects cost nothing.
+	if (m_displayedOpacity == 0 && m_clearHidesAll) return;
+	if (parentColor == Color3B{}) {
+		m_displayedColor = m_color;
+	} else {
+		m_displayedColor = Color3B{static_cast<uint8_t>(m_color.r * parentColor.r / 255),
+		                           static_cast<uint8_t>(m_color.g * parentColor.g / 255),
+		                           static_cast<uint8_t>(m_color.b * parentColor.b / 255)};
+	}
+	const AffineTransform world = parent.concat(m_transformDirty ? nodeToParentTransform() : m_transform);
 	const uint8_t passOpacity = m_cascadeOpacity ? m_displayedOpacity : 255;
 	const Color3B passColor = m_cascadeColor ? m_displayedColor : Color3B{};
 

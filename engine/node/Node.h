@@ -111,7 +111,7 @@ public:
 	// Cascading: when on, children show this node's opacity (or tint)
 	// multiplied into their own. Off by default.
 	bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
-	void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+	void setCascadeOpacityEnabled(bool on);
 	bool isCascadeColorEnabled() const { return m_cascadeColor; }
 	void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
 	// What the last visit drew with: own values times cascaded parents'.
@@ -121,12 +121,16 @@ public:
 	// --- Drawing ---
 
 	// Draws the subtree: children with z < 0, then this node, then the rest.
-	// An invisible node draws nothing, children included. `parent` is the
+	// An invisible node draws nothing, children included. A node whose
+	// displayed opacity is 0 draws nothing itself; its subtree is skipped
+	// when no descendant can show either, i.e. every node with children on
+	// the way down cascades its opacity. `parent` is the
 	// parent's node-to-world transform; the opacity and colour are what the
 	// parent passes down (255 and white unless it cascades).
 	virtual void visit(Renderer& renderer, const AffineTransform& parent, uint8_t parentOpacity, Color3B parentColor);
 	// Emits this node's own geometry; `world` is its node-to-world transform.
-	// The base node draws nothing.
+	// The base node draws nothing, and no drawable draws at a displayed
+	// opacity of 0 (visit relies on it).
 	virtual void draw(Renderer& renderer, const AffineTransform& world);
 
 	// --- Transforms ---
@@ -227,6 +231,8 @@ private:
 	bool isTimerScheduled(ScheduleFn fn) const;
 	void insertChild(Node* child, int z);
 	void detachChild(size_t index, bool cleanup);
+	// Recomputes m_clearHidesAll and passes a change up to the parent.
+	void refreshClearHidesAll();
 
 	std::vector<Node*> m_children;
 	Node* m_parent = nullptr;
@@ -246,6 +252,9 @@ private:
 	bool m_running = false;
 	bool m_cascadeOpacity = false;
 	bool m_cascadeColor = false;
+	// At a displayed opacity of 0 nothing in this subtree can show: no
+	// children, or it cascades opacity and so does each child's subtree.
+	bool m_clearHidesAll = true;
 	uint8_t m_displayedOpacity = 255;
 	Color3B m_displayedColor;
 

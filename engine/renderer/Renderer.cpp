@@ -28,7 +28,7 @@ private:
 };
 
 // One batch holds at most this many vertices: 16-bit indices must reach them.
-constexpr size_t kMaxVertices = 65532;
+constexpr size_t kMaxVertices = Renderer::kMaxBatchVertices;
 constexpr size_t kMaxIndices = kMaxVertices / 4 * 6;
 
 const char* kVertexShader = R"(
@@ -72,11 +72,21 @@ GLuint compile(GLenum type, const char* source) {
 
 enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
 
+// The two triangles of the quad whose first vertex is `base`, in Quad's corner order.
+inline void writeQuadIndices(uint16_t* out, size_t base) {
+	const uint16_t b = static_cast<uint16_t>(base);
+	out[0] = b;
+	out[1] = static_cast<uint16_t>(b + 1);
+	out[2] = static_cast<uint16_t>(b + 2);
+	out[3] = static_cast<uint16_t>(b + 1);
+	out[4] = static_cast<uint16_t>(b + 3);
+	out[5] = static_cast<uint16_t>(b + 2);
+}
+
 }  // namespace
 
-Renderer::Renderer() {
-	m_vertices.reserve(kMaxVertices);
-	m_indices.reserve(kMaxIndices);
+Renderer::Renderer()
+    : m_vertices(std::make_unique<Vertex[]>(kMaxVertices)), m_indices(std::make_unique<uint16_t[]>(kMaxIndices)) {
 	m_scissors.reserve(16);
 }
 
@@ -84,8 +94,8 @@ Renderer::~Renderer() {
 	m_white.reset();
 	if (m_program != 0) {
 		glDeleteProgram(m_program);
-		GLuint buffers[2] = {m_vertexBuffer, m_indexBuffer};
-		glDeleteBuffers(2, buffers);
+		GLuint buffers[3] = {m_vertexBuffer, m_indexBuffer, m_quadIndexBuffer};
+		glDeleteBuffers(3, buffers);
 	}
 }
 
@@ -116,10 +126,18 @@ bool Renderer::init() {
 	m_projectionLocation = glGetUniformLocation(program, "u_projection");
 	m_samplerLocation = glGetUniformLocation(program, "u_texture");
 
-	GLuint buffers[2] = {0, 0};
-	glGenBuffers(2, buffers);
+	GLuint buffers[3] = {0, 0, 0};
+	glGenBuffers(3, buffers);
 	m_vertexBuffer = buffers[0];
 	m_indexBuffer = buffers[1];
+	m_quadIndexBuffer = buffers[2];
+	// Every quad batch draws from one pattern: 0 1 2, 1 3 2, then the next four.
+	for (size_t q = 0; q < kMaxVertices / 4; ++q)
+		writeQuadIndices(&m_indices[q * 6], q * 4);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxIndices * sizeof(uint16_t)), m_indices.get(),
+	             GL_STATIC_DRAW);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
 	Texture2D::setGLAvailable(true);
 	if (!m_white) {
@@ -142,6 +160,7 @@ bool Renderer::restoreOnNewContext() {
 	m_program = 0;
 	m_vertexBuffer = 0;
 	m_indexBuffer = 0;
+	m_quadIndexBuffer = 0;
 	m_projectionLocation = -1;
 	m_samplerLocation = -1;
 	if (!init()) {
@@ -160,8 +179,9 @@ void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {
 	m_stats = FrameStats();
 	m_scissors.clear();
 	m_hasKey = false;
-	m_vertices.clear();
-	m_indices.clear();
+	m_vertexCount = 0;
+	m_indexCount = 0;
+	m_quadsOnly = true;
 
 	if (m_dryRun) return;
 	const DriverCall call(m_driverHooks);
@@ -175,11 +195,24 @@ void Renderer::beginFrame(Size pixels, Size design, Color4B clear) {
 
 	glUseProgram(m_program);
 	// Design points to clip space: x in [0, w] and y in [0, h] to [-1, 1].
-	const float projection[16] = {2.0f / design.width, 0, 0, 0, 0, 2.0f / design.height, 0, 0, 0, 0, 1, 0,
-	                              -1.0f, -1.0f, 0, 1};
+	const float projection[16] = {
+	    2.0f / design.width, 0, 0, 0, 0, 2.0f / design.height, 0, 0, 0, 0, 1, 0, -1.0f, -1.0f, 0, 1};
 	glUniformMatrix4fv(m_projectionLocation, 1, GL_FALSE, projection);
 	glUniform1i(m_samplerLocation, 0);
 	glActiveTexture(GL_TEXTURE0);
+	bindVertexLayout();
+}
+
+void Renderer::bindVertexLayout() {
+	// One vertex buffer for the whole frame: re-filling it keeps these pointers.
+	glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+	const GLsizei stride = sizeof(Vertex);
+	glEnableVertexAttribArray(kPosition);
+	glEnableVertexAttribArray(kColor);
+	glEnableVertexAttribArray(kTexCoord);
+	glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+	glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(8));
+	glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
 }
 
 void Renderer::endFrame() {
@@ -188,25 +221,39 @@ void Renderer::endFrame() {
 
 void Renderer::reserveOrFlush(const BatchKey& key, size_t vertices, size_t indices) {
 	if (m_hasKey && !(m_key == key)) flush();
-	if (m_vertices.size() + vertices > kMaxVertices || m_indices.size() + indices > kMaxIndices) flush();
+	if (m_vertexCount + vertices > kMaxVertices || m_indexCount + indices > kMaxIndices) flush();
 	m_key = key;
 	m_hasKey = true;
 }
 
+Vertex* Renderer::appendQuadsSlow(uint32_t texture, BlendMode blend, size_t count) {
+	MV_ASSERT(count > 0 && count <= kMaxQuads, "appendQuads: count out of range");
+	reserveOrFlush({texture, blend, ShaderKind::Textured}, count * 4, count * 6);
+	Vertex* out = &m_vertices[m_vertexCount];
+	if (!m_quadsOnly) {
+		for (size_t q = 0; q < count; ++q)
+			writeQuadIndices(&m_indices[m_indexCount + q * 6], m_vertexCount + q * 4);
+	}
+	m_vertexCount += count * 4;
+	m_indexCount += count * 6;
+	m_stats.quads += static_cast<uint32_t>(count);
+	m_stats.triangles += static_cast<uint32_t>(count * 2);
+	return out;
+}
+
 void Renderer::drawQuad(const Texture2D* texture, BlendMode blend, const Quad& quad) {
-	const Texture2D* t = texture ? texture : m_white.get();
-	reserveOrFlush({t->getName(), blend, ShaderKind::Textured}, 4, 6);
-	const uint16_t base = static_cast<uint16_t>(m_vertices.size());
-	m_vertices.push_back(quad.bl);
-	m_vertices.push_back(quad.br);
-	m_vertices.push_back(quad.tl);
-	m_vertices.push_back(quad.tr);
-	const uint16_t idx[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-	                         static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3),
-	                         static_cast<uint16_t>(base + 2)};
-	m_indices.insert(m_indices.end(), idx, idx + 6);
-	++m_stats.quads;
-	m_stats.triangles += 2;
+	Vertex* out = appendQuads(texture, blend, 1);
+	out[0] = quad.bl;
+	out[1] = quad.br;
+	out[2] = quad.tl;
+	out[3] = quad.tr;
+}
+
+void Renderer::spellQuadIndices() {
+	// So far every four vertices were one quad: write the pattern out.
+	for (size_t q = 0; q < m_vertexCount / 4; ++q)
+		writeQuadIndices(&m_indices[q * 6], q * 4);
+	m_quadsOnly = false;
 }
 
 void Renderer::drawTriangles(const Texture2D* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
@@ -218,53 +265,45 @@ void Renderer::drawTriangles(const Texture2D* texture, BlendMode blend, const Ve
 	}
 	const Texture2D* t = texture ? texture : m_white.get();
 	reserveOrFlush({t->getName(), blend, ShaderKind::Textured}, vertexCount, indexCount);
-	const uint16_t base = static_cast<uint16_t>(m_vertices.size());
-	m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
+	if (m_quadsOnly) spellQuadIndices();
+	const uint16_t base = static_cast<uint16_t>(m_vertexCount);
+	std::copy(vertices, vertices + vertexCount, &m_vertices[m_vertexCount]);
+	uint16_t* out = &m_indices[m_indexCount];
 	for (size_t i = 0; i < indexCount; ++i) {
 		MV_ASSERT(indices[i] < vertexCount, "triangle index out of range");
-		m_indices.push_back(static_cast<uint16_t>(base + indices[i]));
+		out[i] = static_cast<uint16_t>(base + indices[i]);
 	}
+	m_vertexCount += vertexCount;
+	m_indexCount += indexCount;
 	m_stats.triangles += static_cast<uint32_t>(indexCount / 3);
 }
 
 void Renderer::flush() {
-	if (m_indices.empty()) return;
-	if (m_dryRun) {
-		++m_stats.drawCalls;
-		m_vertices.clear();
-		m_indices.clear();
-		m_hasKey = false;
-		return;
+	if (m_indexCount == 0) return;
+	if (!m_dryRun) {
+		const DriverCall call(m_driverHooks);
+		glBindTexture(GL_TEXTURE_2D, m_key.texture);
+		if (m_key.blend == BlendMode::Additive) {
+			glBlendFunc(GL_ONE, GL_ONE);
+		} else {
+			glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+		}
+		// A fresh store each time: the driver need not wait for the last draw.
+		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexCount * sizeof(Vertex)), m_vertices.get(),
+		             GL_STREAM_DRAW);
+		if (m_quadsOnly) {
+			glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+		} else {
+			glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+			glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indexCount * sizeof(uint16_t)),
+			             m_indices.get(), GL_STREAM_DRAW);
+		}
+		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indexCount), GL_UNSIGNED_SHORT, nullptr);
 	}
-	const DriverCall call(m_driverHooks);
-	glBindTexture(GL_TEXTURE_2D, m_key.texture);
-	if (m_key.blend == BlendMode::Additive) {
-		glBlendFunc(GL_ONE, GL_ONE);
-	} else {
-		glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-	}
-	glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-	// Orphan then fill: the driver need not wait for the last draw.
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), nullptr,
-	             GL_STREAM_DRAW);
-	glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)),
-	                m_vertices.data());
-	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_indices.size() * sizeof(uint16_t)),
-	             m_indices.data(), GL_STREAM_DRAW);
-
-	const GLsizei stride = sizeof(Vertex);
-	glEnableVertexAttribArray(kPosition);
-	glEnableVertexAttribArray(kColor);
-	glEnableVertexAttribArray(kTexCoord);
-	glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-	glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(8));
-	glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
-	glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, nullptr);
 	++m_stats.drawCalls;
-
-	m_vertices.clear();
-	m_indices.clear();
+	m_vertexCount = 0;
+	m_indexCount = 0;
+	m_quadsOnly = true;
 	m_hasKey = false;
 }
 

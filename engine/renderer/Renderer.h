@@ -10,15 +10,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "renderer/Texture2D.h"
 #include "renderer/Vertex.h"
 
 namespace mv {
-
-class Texture2D;
 
 enum class ShaderKind : uint8_t { Textured };
 
@@ -73,9 +73,31 @@ public:
 
 	// Queues one quad drawn with texture (null: plain colour).
 	void drawQuad(const Texture2D* texture, BlendMode blend, const Quad& quad);
+	// Makes room for `count` quads (at most kMaxQuads) and returns where their
+	// corners go, four vertices a quad in Quad's order (bl, br, tl, tr). The
+	// caller writes every vertex before the next call to the renderer.
+	Vertex* appendQuads(const Texture2D* texture, BlendMode blend, size_t count) {
+		const uint32_t name = (texture ? texture : m_white.get())->getName();
+		// The common case, one more quad of the batch in progress, stays inline.
+		if (!m_hasKey || !m_quadsOnly || m_key.texture != name || m_key.blend != blend ||
+		    m_vertexCount + count * 4 > kMaxBatchVertices) {
+			return appendQuadsSlow(name, blend, count);
+		}
+		Vertex* out = &m_vertices[m_vertexCount];
+		m_vertexCount += count * 4;
+		m_indexCount += count * 6;
+		m_stats.quads += static_cast<uint32_t>(count);
+		m_stats.triangles += static_cast<uint32_t>(count * 2);
+		return out;
+	}
 	// Queues triangles: `indices` index into `vertices` (at most 65535 of them).
 	void drawTriangles(const Texture2D* texture, BlendMode blend, const Vertex* vertices, size_t vertexCount,
 	                   const uint16_t* indices, size_t indexCount);
+
+	// One batch holds at most this many vertices: 16-bit indices must reach them.
+	static constexpr size_t kMaxBatchVertices = 65532;
+	// The most quads one call to appendQuads can take.
+	static constexpr size_t kMaxQuads = kMaxBatchVertices / 4;
 
 	// --- Clipping ---
 
@@ -116,17 +138,27 @@ private:
 
 	void flush();
 	void reserveOrFlush(const BatchKey& key, size_t vertices, size_t indices);
+	void spellQuadIndices();
+	Vertex* appendQuadsSlow(uint32_t texture, BlendMode blend, size_t count);
 	void applyScissor();
+	void bindVertexLayout();
 
 	uint32_t m_program = 0;
 	int32_t m_projectionLocation = -1;
 	int32_t m_samplerLocation = -1;
 	uint32_t m_vertexBuffer = 0;
-	uint32_t m_indexBuffer = 0;
+	uint32_t m_indexBuffer = 0;      // indices of batches that hold meshes
+	uint32_t m_quadIndexBuffer = 0;  // the quad pattern for a whole batch, uploaded once
 	RefPtr<Texture2D> m_white;
 
-	std::vector<Vertex> m_vertices;
-	std::vector<uint16_t> m_indices;
+	// Pre-sized to a full batch: geometry is written in place, never pushed.
+	std::unique_ptr<Vertex[]> m_vertices;
+	std::unique_ptr<uint16_t[]> m_indices;
+	size_t m_vertexCount = 0;
+	size_t m_indexCount = 0;
+	// While a batch holds quads only, its indices are the static pattern and
+	// m_indices stays unwritten; a mesh spells out the quads' indices first.
+	bool m_quadsOnly = true;
 	BatchKey m_key;
 	bool m_hasKey = false;
 	bool m_dryRun = false;

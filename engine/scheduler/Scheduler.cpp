@@ -39,29 +39,50 @@ Scheduler::~Scheduler() {
 
 void Scheduler::scheduleUpdate(Ref* target, ScheduleFn fn, bool paused) {
 	MV_ASSERT(target != nullptr && fn != nullptr, "scheduleUpdate needs a target and a function");
-	for (auto* list : {&m_updates, &m_updatesAdded}) {
-		for (const UpdateEntry& e : *list) {
-			if (!e.dead && e.target == target) return;
+	if (target->m_scheduledEntries != 0) {
+		for (auto* list : {&m_updates, &m_updatesAdded}) {
+			for (const UpdateEntry& e : *list) {
+				if (!e.dead && e.target == target) return;
+			}
 		}
 	}
 	target->retain();
+	countIn(target, paused);
 	(m_runningUpdates ? m_updatesAdded : m_updates).push_back({target, fn, paused, false});
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
+	if (target->m_scheduledEntries == 0) return;
 	for (auto* list : {&m_updates, &m_updatesAdded}) {
 		for (UpdateEntry& e : *list) {
-			if (!e.dead && e.target == target) {
-				e.dead = true;
-				m_releaseLater.push_back(e.target);
-				m_needsCollect = true;
-			}
+			if (!e.dead && e.target == target) kill(e.dead, e.paused, e.target);
 		}
 	}
 	collect();
 }
 
+void Scheduler::killTimer(TimerEntry& e) {
+	// A function may hold on to what it captured: such entries go at the next
+	// collect outside a frame, not a frame later.
+	if (e.fn) m_deadFunctions = true;
+	kill(e.dead, e.paused, e.target);
+}
+
+void Scheduler::countIn(Ref* target, bool paused) {
+	++target->m_scheduledEntries;
+	if (paused) ++target->m_pausedScheduledEntries;
+}
+
+void Scheduler::kill(bool& dead, bool paused, Ref* target) {
+	dead = true;
+	--target->m_scheduledEntries;
+	if (paused) --target->m_pausedScheduledEntries;
+	m_releaseLater.push_back(target);
+	m_needsCollect = true;
+}
+
 Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member, const std::string* key) {
+	if (target->m_scheduledEntries == 0) return nullptr;
 	for (auto* list : {&m_timers, &m_timersAdded}) {
 		for (TimerEntry& e : *list) {
 			if (e.dead || e.target != target) continue;
@@ -71,13 +92,13 @@ Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member
 	return nullptr;
 }
 
-const Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member,
-                                                  const std::string* key) const {
+const Scheduler::TimerEntry* Scheduler::findTimer(const Ref* target, ScheduleFn member, const std::string* key) const {
 	return const_cast<Scheduler*>(this)->findTimer(target, member, key);
 }
 
 void Scheduler::addTimer(TimerEntry entry) {
 	entry.target->retain();
+	countIn(entry.target, entry.paused);
 	(m_runningTimers ? m_timersAdded : m_timers).push_back(std::move(entry));
 }
 
@@ -103,20 +124,12 @@ void Scheduler::schedule(Ref* target, const std::string& key, std::function<void
 }
 
 void Scheduler::unschedule(Ref* target, ScheduleFn fn) {
-	if (TimerEntry* e = findTimer(target, fn, nullptr)) {
-		e->dead = true;
-		m_releaseLater.push_back(e->target);
-		m_needsCollect = true;
-	}
+	if (TimerEntry* e = findTimer(target, fn, nullptr)) killTimer(*e);
 	collect();
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
-	if (TimerEntry* e = findTimer(target, nullptr, &key)) {
-		e->dead = true;
-		m_releaseLater.push_back(e->target);
-		m_needsCollect = true;
-	}
+	if (TimerEntry* e = findTimer(target, nullptr, &key)) killTimer(*e);
 	collect();
 }
 
@@ -129,22 +142,15 @@ bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAll(Ref* target) {
+	if (target->m_scheduledEntries == 0) return;
 	for (auto* list : {&m_updates, &m_updatesAdded}) {
 		for (UpdateEntry& e : *list) {
-			if (!e.dead && e.target == target) {
-				e.dead = true;
-				m_releaseLater.push_back(e.target);
-				m_needsCollect = true;
-			}
+			if (!e.dead && e.target == target) kill(e.dead, e.paused, e.target);
 		}
 	}
 	for (auto* list : {&m_timers, &m_timersAdded}) {
 		for (TimerEntry& e : *list) {
-			if (!e.dead && e.target == target) {
-				e.dead = true;
-				m_releaseLater.push_back(e.target);
-				m_needsCollect = true;
-			}
+			if (!e.dead && e.target == target) killTimer(e);
 		}
 	}
 	collect();
@@ -159,16 +165,20 @@ void Scheduler::resumeTarget(Ref* target) {
 }
 
 void Scheduler::setPaused(Ref* target, bool paused) {
+	// Nothing changes when every entry of the target is already so.
+	const uint16_t want = paused ? target->m_scheduledEntries : 0;
+	if (target->m_pausedScheduledEntries == want) return;
 	for (auto* list : {&m_updates, &m_updatesAdded}) {
 		for (UpdateEntry& e : *list) {
-			if (e.target == target) e.paused = paused;
+			if (!e.dead && e.target == target) e.paused = paused;
 		}
 	}
 	for (auto* list : {&m_timers, &m_timersAdded}) {
 		for (TimerEntry& e : *list) {
-			if (e.target == target) e.paused = paused;
+			if (!e.dead && e.target == target) e.paused = paused;
 		}
 	}
+	target->m_pausedScheduledEntries = want;
 }
 
 void Scheduler::fireTimer(size_t index, float dt) {
@@ -191,6 +201,8 @@ void Scheduler::fireTimer(size_t index, float dt) {
 	if (last) {
 		// Removed before the call so the callback may schedule itself anew.
 		e.dead = true;
+		--e.target->m_scheduledEntries;
+		if (e.paused) --e.target->m_pausedScheduledEntries;
 		m_needsCollect = true;
 	}
 
@@ -244,16 +256,24 @@ void Scheduler::update(float dt) {
 	m_timersAdded.clear();
 
 	m_inUpdate = false;
+	// Dead entries are swept once a frame here, not on every removal.
+	if (m_hasDead || m_needsCollect) {
+		std::erase_if(m_updates, [](const UpdateEntry& e) { return e.dead; });
+		std::erase_if(m_timers, [](const TimerEntry& e) { return e.dead; });
+		m_hasDead = false;
+	}
 	collect();
 }
 
 void Scheduler::collect() {
 	if (m_inUpdate || !m_needsCollect) return;
 	m_needsCollect = false;
-	std::erase_if(m_updates, [](const UpdateEntry& e) { return e.dead; });
-	std::erase_if(m_timers, [](const TimerEntry& e) { return e.dead; });
-	std::erase_if(m_updatesAdded, [](const UpdateEntry& e) { return e.dead; });
-	std::erase_if(m_timersAdded, [](const TimerEntry& e) { return e.dead; });
+	m_hasDead = true;
+	if (m_deadFunctions) {
+		m_deadFunctions = false;
+		std::erase_if(m_timers, [](const TimerEntry& e) { return e.dead; });
+		std::erase_if(m_timersAdded, [](const TimerEntry& e) { return e.dead; });
+	}
 	// Releasing may destroy a target whose destructor unschedules again, so
 	// drain until quiet rather than walking a list that can grow.
 	while (!m_releaseLater.empty()) {

@@ -60,8 +60,8 @@ public:
 	void unschedule(Ref* target, ScheduleFn fn);
 
 	// The same for a function keyed by a name unique within its target.
-	void schedule(Ref* target, const std::string& key, std::function<void(float)> fn, float interval,
-	              uint32_t repeat, float delay, bool paused);
+	void schedule(Ref* target, const std::string& key, std::function<void(float)> fn, float interval, uint32_t repeat,
+	              float delay, bool paused);
 	void unschedule(Ref* target, const std::string& key);
 
 	bool isScheduled(const Ref* target, ScheduleFn fn) const;
@@ -110,6 +110,10 @@ private:
 	const TimerEntry* findTimer(const Ref* target, ScheduleFn member, const std::string* key) const;
 	void addTimer(TimerEntry entry);
 	void setPaused(Ref* target, bool paused);
+	void countIn(Ref* target, bool paused);
+	// Marks an entry dead, uncounts it and queues its target's release.
+	void kill(bool& dead, bool paused, Ref* target);
+	void killTimer(TimerEntry& e);
 	void fireTimer(size_t index, float dt);
 	void collect();
 
@@ -125,6 +129,8 @@ private:
 	bool m_runningUpdates = false;
 	bool m_runningTimers = false;
 	bool m_needsCollect = false;
+	bool m_hasDead = false;        // dead entries wait for the sweep at the end of update
+	bool m_deadFunctions = false;  // a dead timer still holds its function
 };
 
 }  // namespace mv

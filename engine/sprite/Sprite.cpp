@@ -50,6 +50,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
 	m_frame = frame;
+	m_localDirty = true;
 	setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
@@ -59,13 +60,29 @@ void Sprite::setDisplayFrameName(const std::string& name) {
 	}
 }
 
+void Sprite::setFlipX(bool flip) {
+	if (flip != m_flipX) m_localDirty = true;
+	m_flipX = flip;
+}
+
+void Sprite::setFlipY(bool flip) {
+	if (flip != m_flipY) m_localDirty = true;
+	m_flipY = flip;
+}
+
 Texture2D* Sprite::getTexture() const {
 	return m_frame ? m_frame->getTexture() : nullptr;
 }
 
-Quad Sprite::buildQuad(const AffineTransform& world) const {
-	Quad q;
-	if (!m_frame) return q;
+void Sprite::refreshLocalQuad() const {
+	m_localDirty = false;
+	m_localColor = getDisplayedColor();
+	m_localOpacity = getDisplayedOpacity();
+	Quad& q = m_local;
+	if (!m_frame) {
+		q = Quad();
+		return;
+	}
 	const SpriteFrame& f = *m_frame;
 	const Texture2D& tex = *f.getTexture();
 	const float texW = static_cast<float>(tex.getPixelsWide());
@@ -116,18 +133,47 @@ Quad Sprite::buildQuad(const AffineTransform& world) const {
 	}
 
 	uint8_t c[4];
-	premultipliedColor(getDisplayedColor(), getDisplayedOpacity(), c);
-	auto corner = [&](float x, float y, UV uv) { return makeVertex(world.apply({x, y}), c, uv.u, uv.v); };
+	premultipliedColor(m_localColor, m_localOpacity, c);
+	auto corner = [&](float x, float y, UV uv) { return makeVertex({x, y}, c, uv.u, uv.v); };
 	q.bl = corner(x0, y0, bl);
 	q.br = corner(x1, y0, br);
 	q.tl = corner(x0, y1, tl);
 	q.tr = corner(x1, y1, tr);
+}
+
+namespace {
+
+inline void placeCorner(Vertex& out, const Vertex& local, const AffineTransform& world) {
+	out = local;
+	out.x = world.a * local.x + world.c * local.y + world.tx;
+	out.y = world.b * local.x + world.d * local.y + world.ty;
+}
+
+}  // namespace
+
+Quad Sprite::buildQuad(const AffineTransform& world) const {
+	if (!m_frame) return Quad();
+	if (m_localDirty || m_localOpacity != getDisplayedOpacity() || !(m_localColor == getDisplayedColor())) {
+		refreshLocalQuad();
+	}
+	Quad q;
+	placeCorner(q.bl, m_local.bl, world);
+	placeCorner(q.br, m_local.br, world);
+	placeCorner(q.tl, m_local.tl, world);
+	placeCorner(q.tr, m_local.tr, world);
 	return q;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
 	if (!m_frame || getDisplayedOpacity() == 0) return;
-	renderer.drawQuad(m_frame->getTexture(), m_blend, buildQuad(world));
+	if (m_localDirty || m_localOpacity != getDisplayedOpacity() || !(m_localColor == getDisplayedColor())) {
+		refreshLocalQuad();
+	}
+	Vertex* out = renderer.appendQuads(m_frame->getTexture(), m_blend, 1);
+	placeCorner(out[0], m_local.bl, world);
+	placeCorner(out[1], m_local.br, world);
+	placeCorner(out[2], m_local.tl, world);
+	placeCorner(out[3], m_local.tr, world);
 }
 
 }  // namespace mv

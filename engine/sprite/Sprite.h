@@ -48,9 +48,9 @@ public:
 	// --- Look ---
 
 	bool isFlipX() const { return m_flipX; }
-	void setFlipX(bool flip) { m_flipX = flip; }
+	void setFlipX(bool flip);
 	bool isFlipY() const { return m_flipY; }
-	void setFlipY(bool flip) { m_flipY = flip; }
+	void setFlipY(bool flip);
 	BlendMode getBlendMode() const { return m_blend; }
 	void setBlendMode(BlendMode blend) { m_blend = blend; }
 
@@ -66,10 +66,19 @@ protected:
 	~Sprite() override;
 
 private:
+	// The quad in the sprite's own space: corners, texture coordinates and
+	// premultiplied colour. Kept until the frame, a flip or the displayed
+	// colour changes, so a frame only moves the four corners.
+	void refreshLocalQuad() const;
+
 	RefPtr<SpriteFrame> m_frame;
 	BlendMode m_blend = BlendMode::Normal;
 	bool m_flipX = false;
 	bool m_flipY = false;
+	mutable bool m_localDirty = true;
+	mutable uint8_t m_localOpacity = 0;
+	mutable Color3B m_localColor;
+	mutable Quad m_local;
 };
 
 }  // namespace mv

@@ -1,9 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "node/Node.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+#include "sprite/Sprite.h"
+#include "sprite/SpriteFrame.h"
 #include "support/Created.h"
 #include "support/EngineTest.h"
 
@@ -94,7 +98,8 @@ TEST_F(NodeTest, ChildrenSortByZAndKeepArrivalOrderAmongEqualZ) {
 	parent->addChild(named(5), 0);
 	auto order = [&] {
 		std::vector<int> tags;
-		for (Node* c : parent->getChildren()) tags.push_back(c->getTag());
+		for (Node* c : parent->getChildren())
+			tags.push_back(c->getTag());
 		return tags;
 	};
 	EXPECT_EQ(order(), (std::vector<int>{4, 2, 5, 1, 3}));
@@ -219,6 +224,92 @@ TEST_F(NodeTest, BoundingBoxIsTheHullInParentSpace) {
 	EXPECT_NEAR(box.minY(), 95, 1e-3);
 	EXPECT_NEAR(box.size.width, 20, 1e-3);
 	EXPECT_NEAR(box.size.height, 10, 1e-3);
+}
+
+// A sprite that counts the visits that reach it.
+class CountedSprite : public Sprite {
+public:
+	void visit(Renderer& renderer, const AffineTransform& parent, uint8_t opacity, Color3B color) override {
+		++visits;
+		Sprite::visit(renderer, parent, opacity, color);
+	}
+	int visits = 0;
+};
+
+CountedSprite* countedSprite() {
+	CountedSprite* s = createAutoreleased<CountedSprite>();
+	s->setDisplayFrame(SpriteFrame::create(Texture2D::createWithRGBA(nullptr, 8, 8)));
+	return s;
+}
+
+uint32_t quadsDrawn(Node* root) {
+	Renderer renderer;
+	renderer.setDryRun(true);
+	root->visit(renderer, AffineTransform(), 255, Color3B{});
+	return renderer.getStats().quads;
+}
+
+TEST_F(NodeTest, AFadedOutSubtreeIsSkippedOnlyWhenNothingBelowCanShow) {
+	// root (opacity 0) > middle (sprite) > leaf (sprite): the leaf shows at
+	// full opacity exactly when some node with children on the way stops
+	// the cascade.
+	struct Case {
+		const char* name;
+		bool rootCascades;
+		bool middleCascades;
+		uint32_t quads;
+		bool leafVisited;
+	};
+	const Case cases[] = {
+	    {"all cascade: nothing shows, nothing below is visited", true, true, 0, false},
+	    {"the middle stops the cascade: the leaf shows", true, false, 1, true},
+	    {"the root does not cascade: both show", false, true, 2, true},
+	};
+	for (const Case& c : cases) {
+		Node* root = Node::create();
+		root->setOpacity(0);
+		root->setCascadeOpacityEnabled(c.rootCascades);
+		CountedSprite* middle = countedSprite();
+		middle->setCascadeOpacityEnabled(c.middleCascades);
+		CountedSprite* leaf = countedSprite();
+		middle->addChild(leaf);
+		root->addChild(middle);
+		EXPECT_EQ(quadsDrawn(root), c.quads) << c.name;
+		EXPECT_EQ(leaf->visits > 0, c.leafVisited) << c.name;
+	}
+}
+
+TEST_F(NodeTest, TheFadedOutSkipFollowsLaterChangesToTheTree) {
+	Node* root = Node::create();
+	root->setOpacity(0);
+	root->setCascadeOpacityEnabled(true);
+	CountedSprite* middle = countedSprite();
+	middle->setCascadeOpacityEnabled(true);
+	root->addChild(middle);
+	EXPECT_EQ(quadsDrawn(root), 0u);
+
+	// A non-cascading node with a child, added deep down, shows through.
+	Node* holder = Node::create();
+	holder->addChild(countedSprite());
+	middle->addChild(holder);
+	EXPECT_EQ(quadsDrawn(root), 1u);
+
+	// Cascading again (or gone), it no longer does.
+	holder->setCascadeOpacityEnabled(true);
+	EXPECT_EQ(quadsDrawn(root), 0u);
+	holder->setCascadeOpacityEnabled(false);
+	EXPECT_EQ(quadsDrawn(root), 1u);
+	holder->removeFromParent();
+	EXPECT_EQ(quadsDrawn(root), 0u);
+
+	// Turning the middle's cascade off lets its own children show.
+	middle->addChild(countedSprite());
+	middle->setCascadeOpacityEnabled(false);
+	EXPECT_EQ(quadsDrawn(root), 1u);
+
+	// Faded back in, everything draws again.
+	root->setOpacity(255);
+	EXPECT_EQ(quadsDrawn(root), 2u);
 }
 
 }  // namespace

@@ -72,11 +72,12 @@ protected:
 		return out;
 	}
 
-	// Visits the scene as a frame would, without a GL context.
-	void draw() {
+	// Visits the scene as a frame would, without a GL context; the quads drawn.
+	uint32_t draw() {
 		Renderer renderer;
 		renderer.setDryRun(true);
 		scene->visit(renderer, AffineTransform(), 255, Color3B{});
+		return renderer.getStats().quads;
 	}
 };
 
@@ -443,13 +444,14 @@ TEST_F(TextSpriteTest, OpacityAndTintReachEveryGlyphIncludingLaterOnes) {
 		EXPECT_EQ(text->getGlyph(i)->getDisplayedColor(), (Color3B{255, 128, 0})) << i;
 	}
 
-	// A fade action on the text reaches the glyphs too.
+	// A fade action on the text reaches the glyphs too: faded out, none
+	// draws (the visit skips the subtree, so their own values go stale).
 	group->setOpacity(255);
+	EXPECT_EQ(draw(), 4u);
 	text->runAction(FadeTo::create(0.5f, 0));
 	driver.stepSeconds(0.6);
-	draw();
-	for (size_t i = 0; i < 4; ++i)
-		EXPECT_EQ(text->getGlyph(i)->getDisplayedOpacity(), 0) << i;
+	EXPECT_EQ(draw(), 0u);
+	EXPECT_EQ(text->getDisplayedOpacity(), 0);
 
 	// Without cascading the glyphs keep their own opaque white.
 	text->setCascadeOpacityEnabled(false);
