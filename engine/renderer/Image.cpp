@@ -7,14 +7,25 @@
 
 namespace mv {
 
-bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why) {
+bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide) {
 	out = Image();
 	if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) {
 		why = "no data";
 		return false;
 	}
 	int w = 0, h = 0, channels = 0;
-	stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+	const auto length = static_cast<int>(size);
+	if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) {
+		const char* reason = stbi_failure_reason();
+		why = reason ? reason : "not an image";
+		return false;
+	}
+	if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+		why = "a " + std::to_string(w) + "x" + std::to_string(h) + " picture is larger than " +
+		      std::to_string(maxSide) + " pixels a side";
+		return false;
+	}
+	stbi_uc* pixels = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
 	if (pixels == nullptr) {
 		const char* reason = stbi_failure_reason();
 		why = reason ? reason : "not an image";

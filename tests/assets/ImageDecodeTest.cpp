@@ -1,0 +1,107 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/FileUtils.h"
+#include "renderer/Image.h"
+#include "support/TempDir.h"
+
+namespace mv {
+namespace {
+
+void putBigEndian32(std::vector<uint8_t>& out, uint32_t v) {
+	for (int shift = 24; shift >= 0; shift -= 8)
+		out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A PNG whose header promises width x height grey pixels, followed by a
+// token data chunk: only the header is honest, as in a hostile file.
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+	std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+	putBigEndian32(out, 13);
+	out.insert(out.end(), {'I', 'H', 'D', 'R'});
+	putBigEndian32(out, width);
+	putBigEndian32(out, height);
+	out.insert(out.end(), {8, 0, 0, 0, 0});  // 8-bit grey, no interlace
+	putBigEndian32(out, 0);                  // checksum (not checked)
+	putBigEndian32(out, 8);
+	out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x9c, 0x63, 0, 0, 0, 1, 0});
+	putBigEndian32(out, 0);
+	putBigEndian32(out, 0);
+	out.insert(out.end(), {'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82});
+	return out;
+}
+
+// An uncompressed true-colour TGA header asking for width x height, padded
+// with zero pixels to `total` bytes.
+std::vector<uint8_t> tgaClaiming(uint16_t width, uint16_t height, size_t total) {
+	std::vector<uint8_t> out = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+	out.insert(out.end(), {static_cast<uint8_t>(width & 0xff), static_cast<uint8_t>(width >> 8),
+	                       static_cast<uint8_t>(height & 0xff), static_cast<uint8_t>(height >> 8), 24, 0});
+	out.resize(total, 0);
+	return out;
+}
+
+TEST(ImageDecodeTest, PicturesLargerThanTheCapAreRefusedFromTheirHeader) {
+	struct Case {
+		const char* what;
+		std::vector<uint8_t> bytes;
+		const char* size;
+	};
+	// Decoding either in full would take gigabytes; the header alone refuses them.
+	const Case cases[] = {
+	    {"a 501-byte TGA", tgaClaiming(28605, 16659, 501), "28605x16659"},
+	    {"a PNG one pixel past the cap each way", pngClaiming(Image::kMaxSide + 1, Image::kMaxSide + 1), "8193x8193"},
+	    {"a 9000 x 9000 PNG", pngClaiming(9000, 9000), "9000x9000"},
+	    {"a tall thin PNG", pngClaiming(1, 60000), "1x60000"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		Image image;
+		std::string why;
+		EXPECT_FALSE(Image::decode(c.bytes.data(), c.bytes.size(), image, why));
+		EXPECT_NE(why.find(c.size), std::string::npos) << why;
+		EXPECT_NE(why.find("larger than 8192"), std::string::npos) << why;
+		EXPECT_TRUE(image.empty());
+	}
+}
+
+TEST(ImageDecodeTest, AGoodPictureDecodesUpToTheCapItIsGiven) {
+	test::TempDir dir;
+	Image small;
+	small.width = 3;
+	small.height = 2;
+	small.rgba = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+	ASSERT_TRUE(small.writePng(dir.file("small.png")));
+	std::vector<uint8_t> bytes;
+	ASSERT_TRUE(FileUtils::readFile(dir.file("small.png"), bytes));
+
+	Image image;
+	std::string why;
+	ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), image, why, 3)) << why;
+	EXPECT_EQ(image.width, 3);
+	EXPECT_EQ(image.height, 2);
+	EXPECT_EQ(image.rgba, small.rgba);
+
+	// A configured cap below the picture refuses it the same way.
+	EXPECT_FALSE(Image::decode(bytes.data(), bytes.size(), image, why, 2));
+	EXPECT_NE(why.find("3x2"), std::string::npos) << why;
+	EXPECT_TRUE(image.empty());
+}
+
+TEST(ImageDecodeTest, DamagedHeadersAreRefusedWithAReason) {
+	const std::vector<uint8_t> cut = {0x89, 'P', 'N', 'G', '\r', '\n'};
+	const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+	for (const auto& bytes : {cut, text, pngClaiming(0, 5)}) {
+		Image image;
+		std::string why;
+		EXPECT_FALSE(Image::decode(bytes.data(), bytes.size(), image, why));
+		EXPECT_FALSE(why.empty());
+		EXPECT_TRUE(image.empty());
+	}
+}
+
+}  // namespace
+}  // namespace mv
