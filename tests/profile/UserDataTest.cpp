@@ -53,6 +53,7 @@ TEST_F(UserDataTest, LaunchRestoresLivesRefilledWhileClosed) {
 	    {"full lives", 5, 1234, 9999, 5, -1, 0},
 	    {"no stamp yet", 0, -99, 100, 0, 100, 1800},
 	    {"damaged count", 9, 50, 300, 0, 300, 1800},
+	    {"damaged period start", 2, -500, 100, 2, 100, 1800},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
