@@ -181,11 +181,12 @@ void UserData::addLife(int n) {
 	const int normal = getNormalLife();
 	if (normal >= kFullLives) {
 		addExtraLife(n);
-	} else if (normal + n <= kFullLives - 1) {
+	} else if (n <= kFullLives - 1 - normal) {
 		setNormalLife(normal + n);
 	} else {
+		// Written so that no sum passes INT_MAX, whatever n a gift or a shop hands in.
 		setNormalLife(kFullLives);
-		addExtraLife(normal + n - kFullLives);
+		addExtraLife(n - (kFullLives - normal));
 	}
 }
 

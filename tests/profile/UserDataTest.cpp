@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -165,7 +166,18 @@ TEST_F(UserDataTest, AddLifeFillsNormalLivesFirst) {
 		int expectNormal;
 		int expectExtra;
 	};
-	const Case cases[] = {{4, 3, 5, 2}, {1, 2, 3, 0}, {5, 2, 5, 2}, {2, 3, 5, 0}, {3, 0, 3, 0}, {3, -4, 3, 0}};
+	const Case cases[] = {
+	    {4, 3, 5, 2},
+	    {1, 2, 3, 0},
+	    {5, 2, 5, 2},
+	    {2, 3, 5, 0},
+	    {3, 0, 3, 0},
+	    {3, -4, 3, 0},
+	    // The largest gift: the sum of lives once overflowed.
+	    {3, INT_MAX, 5, INT_MAX - 2},
+	    {0, INT_MAX, 5, INT_MAX - 5},
+	    {5, INT_MAX, 5, INT_MAX},
+	};
 	host.setClock(0);
 	user().initNormalLife(5);
 	for (const Case& c : cases) {
