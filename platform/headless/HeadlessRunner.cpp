@@ -169,6 +169,7 @@ int HeadlessRunner::run() {
 			if (!writeShot(*context, path)) return fail("cannot write '" + path + "'");
 		}
 		if (!goOn) break;
+		if (o.untilResults && probe && probe->resultsShown()) break;
 	}
 
 	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot)) {

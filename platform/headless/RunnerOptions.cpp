@@ -40,6 +40,7 @@ const char* RunnerOptions::usage() {
 	       "  --scene NAME             game (default), engine-check, or special-two, special-rotate or\n"
 	       "                           special-easy: the game with a special-stage visit in that arena\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
+	       "  --until-results          stop once the play is handed to the results (--frames stays the limit)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n";
 }
@@ -54,6 +55,10 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 		}
 		if (flag == "--autoplay") {
 			out.autoplay = true;
+			continue;
+		}
+		if (flag == "--until-results") {
+			out.untilResults = true;
 			continue;
 		}
 		if (flag.rfind("--", 0) != 0) {
