@@ -96,9 +96,10 @@ void checkProfile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 	mv::fuzz::quietLog();
+	// A fresh profile each time; the director stays (resetting it restarts
+	// its worker threads, which would cost more than the whole input).
 	GlobalReleaseUtil::releseAll();
 	mv::SavedData::closeForTests();
-	mv::Director::getInstance().reset();
 
 	Input in(data, size);
 	const int entries = in.byte() % 48;
