@@ -1,5 +1,6 @@
 #include "renderer/Image.h"
 
+#include <algorithm>
 #include <climits>
 
 #include <stb_image.h>
@@ -7,10 +8,30 @@
 
 namespace mv {
 
+namespace {
+
+// Only the two formats the game ships reach the decoder: stb's other paths
+// (TGA, BMP, PSD, GIF, HDR, PIC, PNM) are attack surface and nothing more,
+// and its PNM path reads past the end of a 14-byte file.
+bool isPngOrJpeg(const uint8_t* bytes, size_t size) {
+	static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+	static constexpr uint8_t kJpeg[] = {0xff, 0xd8, 0xff};
+	const auto startsWith = [&](const uint8_t* magic, size_t length) {
+		return size >= length && std::equal(magic, magic + length, bytes);
+	};
+	return startsWith(kPng, sizeof kPng) || startsWith(kJpeg, sizeof kJpeg);
+}
+
+}  // namespace
+
 bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide) {
 	out = Image();
 	if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) {
 		why = "no data";
+		return false;
+	}
+	if (!isPngOrJpeg(bytes, size)) {
+		why = "not a PNG or JPEG file";
 		return false;
 	}
 	int w = 0, h = 0, channels = 0;

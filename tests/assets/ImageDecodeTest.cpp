@@ -34,6 +34,17 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 	return out;
 }
 
+// A baseline JPEG's markers up to its frame header, claiming width x height.
+std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
+	std::vector<uint8_t> out = {0xff, 0xd8, 0xff, 0xc0, 0x00, 0x11, 0x08};
+	for (const uint16_t side : {height, width}) {
+		out.push_back(static_cast<uint8_t>(side >> 8));
+		out.push_back(static_cast<uint8_t>(side & 0xff));
+	}
+	out.insert(out.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xff, 0xd9});  // three components, then the end
+	return out;
+}
+
 // An uncompressed true-colour TGA header asking for width x height, padded
 // with zero pixels to `total` bytes.
 std::vector<uint8_t> tgaClaiming(uint16_t width, uint16_t height, size_t total) {
@@ -44,18 +55,19 @@ std::vector<uint8_t> tgaClaiming(uint16_t width, uint16_t height, size_t total) 
 	return out;
 }
 
+struct Case {
+	const char* what;
+	std::vector<uint8_t> bytes;
+	const char* size;
+};
+
 TEST(ImageDecodeTest, PicturesLargerThanTheCapAreRefusedFromTheirHeader) {
-	struct Case {
-		const char* what;
-		std::vector<uint8_t> bytes;
-		const char* size;
-	};
 	// Decoding either in full would take gigabytes; the header alone refuses them.
 	const Case cases[] = {
-	    {"a 501-byte TGA", tgaClaiming(28605, 16659, 501), "28605x16659"},
 	    {"a PNG one pixel past the cap each way", pngClaiming(Image::kMaxSide + 1, Image::kMaxSide + 1), "8193x8193"},
 	    {"a 9000 x 9000 PNG", pngClaiming(9000, 9000), "9000x9000"},
 	    {"a tall thin PNG", pngClaiming(1, 60000), "1x60000"},
+	    {"a 9000 x 9000 JPEG", jpegClaiming(9000, 9000), "9000x9000"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -89,6 +101,24 @@ TEST(ImageDecodeTest, AGoodPictureDecodesUpToTheCapItIsGiven) {
 	EXPECT_FALSE(Image::decode(bytes.data(), bytes.size(), image, why, 2));
 	EXPECT_NE(why.find("3x2"), std::string::npos) << why;
 	EXPECT_TRUE(image.empty());
+}
+
+TEST(ImageDecodeTest, FormatsTheGameDoesNotShipNeverReachADecoder) {
+	const std::string pnm = "P6586 586 6666";  // a fuzz finding: the PNM decoder read past its 14 bytes
+	const Case cases[] = {
+	    {"a 501-byte TGA asking for 28605 x 16659", tgaClaiming(28605, 16659, 501), ""},
+	    {"a good 2 x 2 TGA", tgaClaiming(2, 2, 18 + 12), ""},
+	    {"a PNM header", std::vector<uint8_t>(pnm.begin(), pnm.end()), ""},
+	    {"a BMP signature", {'B', 'M', 0, 0, 0, 0}, ""},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		Image image;
+		std::string why;
+		EXPECT_FALSE(Image::decode(c.bytes.data(), c.bytes.size(), image, why));
+		EXPECT_EQ(why, "not a PNG or JPEG file");
+		EXPECT_TRUE(image.empty());
+	}
 }
 
 TEST(ImageDecodeTest, DamagedHeadersAreRefusedWithAReason) {
