@@ -2,13 +2,69 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 
+namespace {
+
+// The largest single block the decoder may ask for while it decodes one
+// picture; SIZE_MAX outside a decode.
+thread_local size_t t_allocationCap = SIZE_MAX;
+
+void* cappedMalloc(size_t size) {
+	return size <= t_allocationCap ? std::malloc(size) : nullptr;
+}
+
+void* cappedRealloc(void* block, size_t size) {
+	return size <= t_allocationCap ? std::realloc(block, size) : nullptr;
+}
+
+}  // namespace
+
+// Our own build of the decoder, private to this file: PNG and JPEG only, and
+// every allocation held to what the picture's header justifies. The shared
+// library's zlib reader keeps producing bytes past the end of a damaged
+// stream until memory runs out (a 128-byte PNG asked for 2 GB); the cap turns
+// that into an ordinary failure.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MALLOC(size) cappedMalloc(size)
+#define STBI_REALLOC(block, size) cappedRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
+// The decoder is third-party code: our warnings stop at its door.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wcast-align"
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_image.h>
+#pragma GCC diagnostic pop
 #include <stb_image_write.h>
 
 namespace mv {
 
 namespace {
+
+// Holds the decoder's allocations to cap for one decode.
+class AllocationCapScope {
+public:
+	explicit AllocationCapScope(size_t cap) { t_allocationCap = cap; }
+	~AllocationCapScope() { t_allocationCap = SIZE_MAX; }
+	AllocationCapScope(const AllocationCapScope&) = delete;
+	AllocationCapScope& operator=(const AllocationCapScope&) = delete;
+};
+
+// Enough for any block a good picture of w x h needs: 16-bit RGBA rows with
+// their filter bytes, or the decoder's per-component planes, and the result.
+size_t allocationCapFor(int w, int h) {
+	const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+	return pixels * 8 + static_cast<size_t>(h) * 8 + (size_t{1} << 20);
+}
 
 // Only the two formats the game ships reach the decoder: stb's other paths
 // (TGA, BMP, PSD, GIF, HDR, PIC, PNM) are attack surface and nothing more,
@@ -46,7 +102,11 @@ bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& w
 		      std::to_string(maxSide) + " pixels a side";
 		return false;
 	}
-	stbi_uc* pixels = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
+	stbi_uc* pixels = nullptr;
+	{
+		const AllocationCapScope cap(allocationCapFor(w, h));
+		pixels = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
+	}
 	if (pixels == nullptr) {
 		const char* reason = stbi_failure_reason();
 		why = reason ? reason : "not an image";

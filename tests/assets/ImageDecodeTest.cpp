@@ -11,6 +11,8 @@
 namespace mv {
 namespace {
 
+using namespace std::string_literals;
+
 void putBigEndian32(std::vector<uint8_t>& out, uint32_t v) {
 	for (int shift = 24; shift >= 0; shift -= 8)
 		out.push_back(static_cast<uint8_t>(v >> shift));
@@ -119,6 +121,23 @@ TEST(ImageDecodeTest, FormatsTheGameDoesNotShipNeverReachADecoder) {
 		EXPECT_EQ(why, "not a PNG or JPEG file");
 		EXPECT_TRUE(image.empty());
 	}
+}
+
+TEST(ImageDecodeTest, ADamagedStreamCannotMakeTheDecoderAskForMoreThanThePictureNeeds) {
+	// A fuzz finding: a 2 x 2 PNG whose damaged data stream once had the
+	// decoder grow its buffer to 2 GB before giving up.
+	const std::string bytes =
+	    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+	    "\x08\x00\x00\x00\x00\x57\xdd\x52\xf8\x00\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\x10\x50\x60\x30"
+	    "\x70\x2c\x00\x01\x76\x00\xa1\xec\x30\x8a\xf8\x7a\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\x10\x50"
+	    "\x60\x30\x70\x00\x00\x01\x76\x00\xa1\xec\x30\x8a\xf4\x00\x00\x00\x00\x49\x45\x4e\x44\xae\xf4\x00"
+	    "\x00\x00\x00\x49\x45\x4e\x47\xae\x42\x60\x82"s;
+	Image image;
+	std::string why;
+	ASSERT_EQ(bytes.size(), 107u);
+	EXPECT_FALSE(Image::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, why));
+	EXPECT_FALSE(why.empty());
+	EXPECT_TRUE(image.empty());
 }
 
 TEST(ImageDecodeTest, DamagedHeadersAreRefusedWithAReason) {
