@@ -109,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 	GameController::getInstance().initGameData();
 	checkProfile();
+	// The achievements read their saved claims and recount every tier.
+	ArchManager* arch = ArchManager::sharedArchManager();
+	if (arch->getRewardCount() < 0) std::abort();
 
 	// What plays and menus do to a profile afterwards.
 	UserData* user = UserData::sharedUserData();
@@ -116,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 	while (!in.empty()) {
 		const uint8_t op = in.byte();
 		const int32_t n = in.int32();
-		switch (op % 6) {
+		switch (op % 7) {
 			case 0:
 				user->addXp(n);
 				break;
@@ -136,6 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 			case 5:
 				DataManager::saveData();
 				DataManager::getAllData();
+				break;
+			case 6:
+				arch->claimReward(static_cast<int>(static_cast<uint32_t>(n) % (GameData::kArchCount + 2)) - 1);
+				arch->saveData();
 				break;
 		}
 		checkProfile();
