@@ -142,7 +142,14 @@ int DataManager::getIntegerForKey(const std::string& key, int def) {
 }
 
 int DataManager::getRangedIntegerForKey(const std::string& key, int def, int lowest, int highest) {
-	const int value = getIntegerForKey(key, def);
+	const int code = store().getInt(scrambleKey(key), encodeData(def));
+	int value = 0;
+	if (!decodeChecked(code, value)) {
+		// A damaged value reads as 0, as everywhere, unless 0 is out of range too.
+		const int fallback = lowest <= 0 && 0 <= highest ? 0 : def;
+		mv::Log::warn("save", "saved value of '%s' fails its check; reading %d", key.c_str(), fallback);
+		return fallback;
+	}
 	if (value >= lowest && value <= highest) return value;
 	mv::Log::warn("save", "saved value %d of '%s' is outside %d..%d; using %d", value, key.c_str(), lowest, highest,
 	              def);
@@ -282,8 +289,10 @@ void DataManager::getAllData() {
 	UserData* user = UserData::sharedUserData();
 	user->initNormalLife(getIntegerForKey(SaveKeys::kNormalLife, 5));
 	user->setExtraLife(getRangedIntegerForKey(SaveKeys::kExtraLife, 0, 0, INT_MAX));
-	int heroes = getIntegerForKey(SaveKeys::kHeroUnlock, kFirstHeroOnly);
-	if (!isHeroDigits(heroes)) {
+	int heroes = getRangedIntegerForKey(SaveKeys::kHeroUnlock, kFirstHeroOnly, 0, INT_MAX);
+	if (heroes == 0) {
+		heroes = kFirstHeroOnly;  // damaged, and reported as such
+	} else if (!isHeroDigits(heroes)) {
 		mv::Log::warn("save", "saved hero digits %d are not five hero digits; only the first hero is unlocked", heroes);
 		heroes = kFirstHeroOnly;
 	}

@@ -36,8 +36,9 @@ public:
 	// The value under the scrambled key; def exactly when missing; 0 when damaged.
 	static int getIntegerForKey(const std::string& key, int def);
 	// As getIntegerForKey, for a value that must lie in lowest..highest: one
-	// outside (a value the game never writes) reads as def, with a "save"
-	// warning, so no caller does arithmetic on it.
+	// outside (a value the game never writes) reads as def, and a damaged one
+	// as 0 (def when 0 is outside too), each with one "save" warning, so no
+	// caller does arithmetic on it.
 	static int getRangedIntegerForKey(const std::string& key, int def, int lowest, int highest);
 
 	// The value's stored form, and back (0 when the check fails).

@@ -212,6 +212,30 @@ TEST_F(DataManagerTest, SavedValuesTheGameNeverWritesLoadAsTheirDefaults) {
 	}
 }
 
+TEST_F(DataManagerTest, ADamagedSavedValueLoadsWithOneWarning) {
+	struct Case {
+		const char* key;
+		int (*read)();
+		int expected;  // 0 where 0 is a value of the key, else its default
+	};
+	const Case cases[] = {
+	    {SaveKeys::kLevel, [] { return UserData::sharedUserData()->getLevel(); }, 1},
+	    {SaveKeys::kHeroUnlock, [] { return UserData::sharedUserData()->heroNum(); }, 22345},
+	    {SaveKeys::kGems, [] { return Bank::getInstance().getGems(); }, 0},
+	    {SaveKeys::kPropMagnetLevel, [] { return Props::getInstance().getPropLevel(GameData::kPropMagnet); }, 0},
+	};
+	const int bad = firstInvalidCodeFrom(1000000);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.key);
+		resetGame();
+		store().setInt(DataManager::scrambleKey(c.key), bad);
+		LogCapture log;
+		DataManager::getAllData();
+		EXPECT_EQ(c.read(), c.expected);
+		EXPECT_EQ(log.warnings("save"), 1);
+	}
+}
+
 TEST_F(DataManagerTest, AnImpossibleSavedLevelNeitherOverflowsNorWalksAtLaunch) {
 	// Before the check, level + 1 overflowed at load and the first experience
 	// walked two billion levels.
