@@ -78,6 +78,43 @@ bool isPngOrJpeg(const uint8_t* bytes, size_t size) {
 	return startsWith(kPng, sizeof kPng) || startsWith(kJpeg, sizeof kJpeg);
 }
 
+// Every Huffman table of a JPEG lists at most 256 codes. The decoder trusts
+// the counts and writes one entry per code into 257-entry arrays, so a table
+// claiming more overruns its memory; such a file is refused before it runs.
+// Walks the markers, skipping entropy-coded data, up to the end of the image.
+bool jpegTablesFit(const uint8_t* bytes, size_t size) {
+	size_t at = 2;  // after the start-of-image marker
+	while (at + 1 < size) {
+		if (bytes[at] != 0xff) {
+			++at;  // entropy-coded data
+			continue;
+		}
+		const uint8_t marker = bytes[at + 1];
+		if (marker == 0xd9) return true;  // end of image
+		if (marker == 0x00 || marker == 0xff || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) {
+			at += marker == 0xff ? 1 : 2;  // stuffed byte, fill byte, restart or standalone marker
+			continue;
+		}
+		if (at + 3 >= size) return true;  // cut short: the decoder reports it
+		const size_t length = static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+		const size_t end = at + 2 + length;
+		if (marker == 0xc4) {
+			// As the decoder reads it: to the declared end, bytes past the
+			// file's end reading as zero.
+			const auto byteAt = [&](size_t i) -> size_t { return i < size ? bytes[i] : 0; };
+			for (size_t table = at + 4; table < end;) {
+				size_t codes = 0;
+				for (size_t i = 1; i <= 16; ++i)
+					codes += byteAt(table + i);
+				if (codes > 256) return false;
+				table += 17 + codes;
+			}
+		}
+		at = std::max(end, at + 2);
+	}
+	return true;
+}
+
 }  // namespace
 
 bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide) {
@@ -88,6 +125,10 @@ bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& w
 	}
 	if (!isPngOrJpeg(bytes, size)) {
 		why = "not a PNG or JPEG file";
+		return false;
+	}
+	if (bytes[0] == 0xff && !jpegTablesFit(bytes, size)) {
+		why = "a JPEG Huffman table lists more than 256 codes";
 		return false;
 	}
 	int w = 0, h = 0, channels = 0;

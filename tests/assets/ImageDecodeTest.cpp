@@ -140,6 +140,24 @@ TEST(ImageDecodeTest, ADamagedStreamCannotMakeTheDecoderAskForMoreThanThePicture
 	EXPECT_TRUE(image.empty());
 }
 
+TEST(ImageDecodeTest, AJpegHuffmanTableWithMoreThan256CodesIsRefusedBeforeDecoding) {
+	// Fuzz findings: the decoder writes one entry per listed code into tables
+	// of 257, so these overran its memory. The second lists its counts past
+	// the end of the file, which the decoder reads as zeros.
+	std::vector<uint8_t> table = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00};
+	for (int i = 0; i < 16; ++i)
+		table.push_back(17);  // 272 codes
+	table.insert(table.end(), {0xff, 0xd9});
+	const std::string found =
+	    "\xff\xd8\xff\xe0\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\xff\xff\xff\xff\xff\xff\xc4\xff\xff\x00\xff\x7a"s;
+	for (const std::vector<uint8_t>& bytes : {table, std::vector<uint8_t>(found.begin(), found.end())}) {
+		Image image;
+		std::string why;
+		EXPECT_FALSE(Image::decode(bytes.data(), bytes.size(), image, why));
+		EXPECT_EQ(why, "a JPEG Huffman table lists more than 256 codes");
+	}
+}
+
 TEST(ImageDecodeTest, DamagedHeadersAreRefusedWithAReason) {
 	const std::vector<uint8_t> cut = {0x89, 'P', 'N', 'G', '\r', '\n'};
 	const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
