@@ -2,116 +2,106 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <cstdlib>
+#include <csetjmp>
+#include <cstdio>
 
-namespace {
-
-// The largest single block the decoder may ask for while it decodes one
-// picture; SIZE_MAX outside a decode.
-thread_local size_t t_allocationCap = SIZE_MAX;
-
-void* cappedMalloc(size_t size) {
-	return size <= t_allocationCap ? std::malloc(size) : nullptr;
-}
-
-void* cappedRealloc(void* block, size_t size) {
-	return size <= t_allocationCap ? std::realloc(block, size) : nullptr;
-}
-
-}  // namespace
-
-// Our own build of the decoder, private to this file: PNG and JPEG only, and
-// every allocation held to what the picture's header justifies. The shared
-// library's zlib reader keeps producing bytes past the end of a damaged
-// stream until memory runs out (a 128-byte PNG asked for 2 GB); the cap turns
-// that into an ordinary failure.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MALLOC(size) cappedMalloc(size)
-#define STBI_REALLOC(block, size) cappedRealloc(block, size)
-#define STBI_FREE(block) std::free(block)
-// The decoder is third-party code: our warnings stop at its door.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wnull-dereference"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include <jpeglib.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 namespace mv {
 
 namespace {
 
-// Holds the decoder's allocations to cap for one decode.
-class AllocationCapScope {
-public:
-	explicit AllocationCapScope(size_t cap) { t_allocationCap = cap; }
-	~AllocationCapScope() { t_allocationCap = SIZE_MAX; }
-	AllocationCapScope(const AllocationCapScope&) = delete;
-	AllocationCapScope& operator=(const AllocationCapScope&) = delete;
+constexpr uint8_t kPngMagic[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint8_t kJpegMagic[] = {0xff, 0xd8, 0xff};
+
+bool startsWith(const uint8_t* bytes, size_t size, const uint8_t* magic, size_t length) {
+	return size >= length && std::equal(magic, magic + length, bytes);
+}
+
+std::string tooLarge(unsigned w, unsigned h, int maxSide) {
+	return "a " + std::to_string(w) + "x" + std::to_string(h) + " picture is larger than " + std::to_string(maxSide) +
+	       " pixels a side";
+}
+
+bool fits(unsigned w, unsigned h, int maxSide) {
+	return w > 0 && h > 0 && w <= static_cast<unsigned>(maxSide) && h <= static_cast<unsigned>(maxSide);
+}
+
+bool decodePng(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide) {
+	png_image png{};
+	png.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_memory(&png, bytes, size)) {
+		why = png.message;
+		return false;
+	}
+	if (!fits(png.width, png.height, maxSide)) {
+		why = tooLarge(png.width, png.height, maxSide);
+		png_image_free(&png);
+		return false;
+	}
+	png.format = PNG_FORMAT_RGBA;
+	std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
+	if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+		why = png.message;
+		png_image_free(&png);
+		return false;
+	}
+	out.width = static_cast<int>(png.width);
+	out.height = static_cast<int>(png.height);
+	out.rgba = std::move(rgba);
+	return true;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return: it jumps back into decodeJpeg with the message.
+struct JpegErrors {
+	jpeg_error_mgr manager;
+	std::jmp_buf back;
+	char message[JMSG_LENGTH_MAX];
 };
 
-// Enough for any block a good picture of w x h needs: 16-bit RGBA rows with
-// their filter bytes, or the decoder's per-component planes, and the result.
-size_t allocationCapFor(int w, int h) {
-	const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-	return pixels * 8 + static_cast<size_t>(h) * 8 + (size_t{1} << 20);
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+	auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+	(*info->err->format_message)(info, errors->message);
+	std::longjmp(errors->back, 1);
 }
 
-// Only the two formats the game ships reach the decoder: stb's other paths
-// (TGA, BMP, PSD, GIF, HDR, PIC, PNM) are attack surface and nothing more,
-// and its PNM path reads past the end of a 14-byte file.
-bool isPngOrJpeg(const uint8_t* bytes, size_t size) {
-	static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-	static constexpr uint8_t kJpeg[] = {0xff, 0xd8, 0xff};
-	const auto startsWith = [&](const uint8_t* magic, size_t length) {
-		return size >= length && std::equal(magic, magic + length, bytes);
-	};
-	return startsWith(kPng, sizeof kPng) || startsWith(kJpeg, sizeof kJpeg);
-}
+void jpegWarning(j_common_ptr, int) {}
 
-// Every Huffman table of a JPEG lists at most 256 codes. The decoder trusts
-// the counts and writes one entry per code into 257-entry arrays, so a table
-// claiming more overruns its memory; such a file is refused before it runs.
-// Walks the markers, skipping entropy-coded data, up to the end of the image.
-bool jpegTablesFit(const uint8_t* bytes, size_t size) {
-	size_t at = 2;  // after the start-of-image marker
-	while (at + 1 < size) {
-		if (bytes[at] != 0xff) {
-			++at;  // entropy-coded data
-			continue;
-		}
-		const uint8_t marker = bytes[at + 1];
-		if (marker == 0xd9) return true;  // end of image
-		if (marker == 0x00 || marker == 0xff || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) {
-			at += marker == 0xff ? 1 : 2;  // stuffed byte, fill byte, restart or standalone marker
-			continue;
-		}
-		if (at + 3 >= size) return true;  // cut short: the decoder reports it
-		const size_t length = static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-		const size_t end = at + 2 + length;
-		if (marker == 0xc4) {
-			// As the decoder reads it: to the declared end, bytes past the
-			// file's end reading as zero.
-			const auto byteAt = [&](size_t i) -> size_t { return i < size ? bytes[i] : 0; };
-			for (size_t table = at + 4; table < end;) {
-				size_t codes = 0;
-				for (size_t i = 1; i <= 16; ++i)
-					codes += byteAt(table + i);
-				if (codes > 256) return false;
-				table += 17 + codes;
-			}
-		}
-		at = std::max(end, at + 2);
+// Only plain data lives here across the jump: the pixels go to out, which
+// the caller clears on failure.
+bool decodeJpeg(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide) {
+	jpeg_decompress_struct info{};
+	JpegErrors errors{};
+	info.err = jpeg_std_error(&errors.manager);
+	errors.manager.error_exit = jpegFailed;
+	errors.manager.emit_message = jpegWarning;
+	if (setjmp(errors.back) != 0) {
+		jpeg_destroy_decompress(&info);
+		why = errors.message;
+		return false;
 	}
+	jpeg_create_decompress(&info);
+	jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+	jpeg_read_header(&info, TRUE);
+	if (!fits(info.image_width, info.image_height, maxSide)) {
+		why = tooLarge(info.image_width, info.image_height, maxSide);
+		jpeg_destroy_decompress(&info);
+		return false;
+	}
+	info.out_color_space = JCS_EXT_RGBA;
+	jpeg_start_decompress(&info);
+	out.width = static_cast<int>(info.output_width);
+	out.height = static_cast<int>(info.output_height);
+	out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+	while (info.output_scanline < info.output_height) {
+		JSAMPROW row = out.rgba.data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(out.width) * 4;
+		jpeg_read_scanlines(&info, &row, 1);
+	}
+	jpeg_finish_decompress(&info);
+	jpeg_destroy_decompress(&info);
 	return true;
 }
 
@@ -123,41 +113,16 @@ bool Image::decode(const uint8_t* bytes, size_t size, Image& out, std::string& w
 		why = "no data";
 		return false;
 	}
-	if (!isPngOrJpeg(bytes, size)) {
+	bool ok = false;
+	if (startsWith(bytes, size, kPngMagic, sizeof kPngMagic)) {
+		ok = decodePng(bytes, size, out, why, maxSide);
+	} else if (startsWith(bytes, size, kJpegMagic, sizeof kJpegMagic)) {
+		ok = decodeJpeg(bytes, size, out, why, maxSide);
+	} else {
 		why = "not a PNG or JPEG file";
-		return false;
 	}
-	if (bytes[0] == 0xff && !jpegTablesFit(bytes, size)) {
-		why = "a JPEG Huffman table lists more than 256 codes";
-		return false;
-	}
-	int w = 0, h = 0, channels = 0;
-	const auto length = static_cast<int>(size);
-	if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) {
-		const char* reason = stbi_failure_reason();
-		why = reason ? reason : "not an image";
-		return false;
-	}
-	if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-		why = "a " + std::to_string(w) + "x" + std::to_string(h) + " picture is larger than " +
-		      std::to_string(maxSide) + " pixels a side";
-		return false;
-	}
-	stbi_uc* pixels = nullptr;
-	{
-		const AllocationCapScope cap(allocationCapFor(w, h));
-		pixels = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
-	}
-	if (pixels == nullptr) {
-		const char* reason = stbi_failure_reason();
-		why = reason ? reason : "not an image";
-		return false;
-	}
-	out.width = w;
-	out.height = h;
-	out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-	stbi_image_free(pixels);
-	return true;
+	if (!ok) out = Image();
+	return ok;
 }
 
 bool Image::writePng(const std::string& path) const {

@@ -19,12 +19,12 @@ struct Image {
 	// renderer makes.
 	static constexpr int kMaxSide = 8192;
 
-	// Decodes PNG or JPEG bytes. Returns false (and leaves out empty) for
-	// anything else (told apart by the file's first bytes, so no other
-	// format's decoder ever runs), a damaged file, or a picture wider or
-	// taller than maxSide; `why` says what went wrong. The size comes from
-	// the header, before any pixel is decoded, so a small file that claims a
-	// huge picture costs nothing.
+	// Decodes PNG (through libpng) or JPEG (through libjpeg) bytes. Returns
+	// false (and leaves out empty) for anything else, told apart by the
+	// file's first bytes, for a damaged file, or for a picture wider or taller
+	// than maxSide; `why` says what went wrong. The size comes from the
+	// header, before any pixel is decoded, so a small file that claims a huge
+	// picture costs nothing.
 	static bool decode(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide = kMaxSide);
 
 	// Writes the image as a PNG file. Returns false when the file cannot be written.

@@ -18,21 +18,35 @@ void putBigEndian32(std::vector<uint8_t>& out, uint32_t v) {
 		out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
+uint32_t crc32Of(const std::vector<uint8_t>& bytes) {
+	uint32_t crc = 0xffffffffu;
+	for (const uint8_t b : bytes) {
+		crc ^= b;
+		for (int k = 0; k < 8; ++k)
+			crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+	}
+	return ~crc;
+}
+
+void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+	putBigEndian32(out, static_cast<uint32_t>(data.size()));
+	std::vector<uint8_t> typed(type, type + 4);
+	typed.insert(typed.end(), data.begin(), data.end());
+	out.insert(out.end(), typed.begin(), typed.end());
+	putBigEndian32(out, crc32Of(typed));
+}
+
 // A PNG whose header promises width x height grey pixels, followed by a
 // token data chunk: only the header is honest, as in a hostile file.
 std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 	std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-	putBigEndian32(out, 13);
-	out.insert(out.end(), {'I', 'H', 'D', 'R'});
-	putBigEndian32(out, width);
-	putBigEndian32(out, height);
-	out.insert(out.end(), {8, 0, 0, 0, 0});  // 8-bit grey, no interlace
-	putBigEndian32(out, 0);                  // checksum (not checked)
-	putBigEndian32(out, 8);
-	out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x9c, 0x63, 0, 0, 0, 1, 0});
-	putBigEndian32(out, 0);
-	putBigEndian32(out, 0);
-	out.insert(out.end(), {'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82});
+	std::vector<uint8_t> header;
+	putBigEndian32(header, width);
+	putBigEndian32(header, height);
+	header.insert(header.end(), {8, 0, 0, 0, 0});  // 8-bit grey, no interlace
+	putChunk(out, "IHDR", header);
+	putChunk(out, "IDAT", {0x78, 0x9c, 0x63, 0, 0, 0, 1, 0});
+	putChunk(out, "IEND", {});
 	return out;
 }
 
@@ -43,7 +57,10 @@ std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
 		out.push_back(static_cast<uint8_t>(side >> 8));
 		out.push_back(static_cast<uint8_t>(side & 0xff));
 	}
-	out.insert(out.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xff, 0xd9});  // three components, then the end
+	out.insert(out.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});  // three components
+	// The start of a scan, where the header ends, and the end of the image.
+	out.insert(out.end(),
+	           {0xff, 0xda, 0x00, 0x0c, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0xff, 0xd9});
 	return out;
 }
 
@@ -76,7 +93,7 @@ TEST(ImageDecodeTest, PicturesLargerThanTheCapAreRefusedFromTheirHeader) {
 		Image image;
 		std::string why;
 		EXPECT_FALSE(Image::decode(c.bytes.data(), c.bytes.size(), image, why));
-		EXPECT_NE(why.find(c.size), std::string::npos) << why;
+		EXPECT_NE(why.find(c.size), std::string::npos) << c.what << ": " << why;
 		EXPECT_NE(why.find("larger than 8192"), std::string::npos) << why;
 		EXPECT_TRUE(image.empty());
 	}
@@ -124,8 +141,8 @@ TEST(ImageDecodeTest, FormatsTheGameDoesNotShipNeverReachADecoder) {
 }
 
 TEST(ImageDecodeTest, ADamagedStreamCannotMakeTheDecoderAskForMoreThanThePictureNeeds) {
-	// A fuzz finding: a 2 x 2 PNG whose damaged data stream once had the
-	// decoder grow its buffer to 2 GB before giving up.
+	// A fuzz finding: a 2 x 2 PNG whose damaged data stream had the decoder
+	// this engine used before grow its buffer to 2 GB before giving up.
 	const std::string bytes =
 	    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
 	    "\x08\x00\x00\x00\x00\x57\xdd\x52\xf8\x00\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\x10\x50\x60\x30"
@@ -140,10 +157,10 @@ TEST(ImageDecodeTest, ADamagedStreamCannotMakeTheDecoderAskForMoreThanThePicture
 	EXPECT_TRUE(image.empty());
 }
 
-TEST(ImageDecodeTest, AJpegHuffmanTableWithMoreThan256CodesIsRefusedBeforeDecoding) {
-	// Fuzz findings: the decoder writes one entry per listed code into tables
-	// of 257, so these overran its memory. The second lists its counts past
-	// the end of the file, which the decoder reads as zeros.
+TEST(ImageDecodeTest, AJpegHuffmanTableWithMoreThan256CodesIsRefused) {
+	// Fuzz findings: the decoder this engine used before wrote one entry per
+	// listed code into tables of 257, so these overran its memory. The second
+	// lists its counts past the end of the file.
 	std::vector<uint8_t> table = {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x13, 0x00};
 	for (int i = 0; i < 16; ++i)
 		table.push_back(17);  // 272 codes
@@ -154,7 +171,8 @@ TEST(ImageDecodeTest, AJpegHuffmanTableWithMoreThan256CodesIsRefusedBeforeDecodi
 		Image image;
 		std::string why;
 		EXPECT_FALSE(Image::decode(bytes.data(), bytes.size(), image, why));
-		EXPECT_EQ(why, "a JPEG Huffman table lists more than 256 codes");
+		EXPECT_FALSE(why.empty());
+		EXPECT_TRUE(image.empty());
 	}
 }
 
