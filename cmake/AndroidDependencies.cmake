@@ -25,6 +25,8 @@ set_property(TARGET PkgConfig::MV_EGL APPEND PROPERTY INTERFACE_LINK_LIBRARIES P
 mv_android_library(PkgConfig::PUGIXML HEADER pugixml.hpp NAMES pugixml)
 mv_android_library(PkgConfig::STB HEADER stb_image.h SUFFIX stb)
 mv_android_library(PkgConfig::FREETYPE HEADER ft2build.h SUFFIX freetype2 NAMES freetype)
+mv_android_library(PkgConfig::PNG HEADER png.h NAMES png)
+mv_android_library(PkgConfig::JPEG HEADER jpeglib.h NAMES jpeg)
 mv_android_library(PkgConfig::CJSON HEADER cjson/cJSON.h NAMES cjson)
 mv_android_library(PkgConfig::CURL HEADER curl/curl.h NAMES curl)
 mv_android_library(mv_android_log HEADER android/log.h NAMES log)

@@ -1,5 +1,6 @@
 #include "profile/DataManager.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "app/GameController.h"
@@ -80,6 +81,22 @@ mv::KeyValueStore& store() {
 	return mv::SavedData::store();
 }
 
+// The hero digits of a fresh install: only the first hero unlocked.
+constexpr int kFirstHeroOnly = 22345;
+
+// Five digits, hero k's being k + 1 (locked) or k + 2 (unlocked), as the game
+// writes them. A damaged value reads as 0, which would leave no hero to play.
+bool isHeroDigits(int digits) {
+	if (digits <= 0) return false;
+	int rest = digits;
+	for (int k = GameData::kHeroCount - 1; k >= 0; --k) {
+		const int digit = rest % 10;
+		if (digit != k + 1 && digit != k + 2) return false;
+		rest /= 10;
+	}
+	return rest == 0;
+}
+
 }  // namespace
 
 // --- Scrambled integers ---
@@ -122,6 +139,21 @@ int DataManager::getIntegerForKey(const std::string& key, int def) {
 		return 0;
 	}
 	return value;
+}
+
+int DataManager::getRangedIntegerForKey(const std::string& key, int def, int lowest, int highest) {
+	const int code = store().getInt(scrambleKey(key), encodeData(def));
+	int value = 0;
+	if (!decodeChecked(code, value)) {
+		// A damaged value reads as 0, as everywhere, unless 0 is out of range too.
+		const int fallback = lowest <= 0 && 0 <= highest ? 0 : def;
+		mv::Log::warn("save", "saved value of '%s' fails its check; reading %d", key.c_str(), fallback);
+		return fallback;
+	}
+	if (value >= lowest && value <= highest) return value;
+	mv::Log::warn("save", "saved value %d of '%s' is outside %d..%d; using %d", value, key.c_str(), lowest, highest,
+	              def);
+	return def;
 }
 
 // --- Plain booleans ---
@@ -237,34 +269,50 @@ void DataManager::saveData() {
 
 void DataManager::getAllData() {
 	GameController& game = GameController::getInstance();
-	game.setBestScore(getIntegerForKey(SaveKeys::kBestScore, 0));
+	game.setBestScore(getRangedIntegerForKey(SaveKeys::kBestScore, 0, 0, INT_MAX));
 
 	Props& props = Props::getInstance();
-	props.setPropNumber(GameData::kPropAuto, getIntegerForKey(SaveKeys::kPropAutoNumber, 0));
-	props.setPropNumber(GameData::kPropMagnet, getIntegerForKey(SaveKeys::kPropMagnetNumber, 0));
-	props.setPropNumber(GameData::kPropAddTime, getIntegerForKey(SaveKeys::kPropAddTimeNumber, 0));
-	props.setPropNumber(GameData::kPropDouble, getIntegerForKey(SaveKeys::kPropDoubleNumber, 0));
-	props.setPropLevel(GameData::kPropAuto, getIntegerForKey(SaveKeys::kPropAutoLevel, 0));
-	props.setPropLevel(GameData::kPropMagnet, getIntegerForKey(SaveKeys::kPropMagnetLevel, 0));
-	props.setPropLevel(GameData::kPropAddTime, getIntegerForKey(SaveKeys::kPropAddTimeLevel, 0));
-	props.setPropLevel(GameData::kPropDouble, getIntegerForKey(SaveKeys::kPropDoubleLevel, 0));
+	const auto count = [](const char* key) { return getRangedIntegerForKey(key, 0, 0, Props::kMaxPropNumber); };
+	const auto level = [](const char* key) { return getRangedIntegerForKey(key, 0, 0, GameData::kPropLevels - 1); };
+	props.setPropNumber(GameData::kPropAuto, count(SaveKeys::kPropAutoNumber));
+	props.setPropNumber(GameData::kPropMagnet, count(SaveKeys::kPropMagnetNumber));
+	props.setPropNumber(GameData::kPropAddTime, count(SaveKeys::kPropAddTimeNumber));
+	props.setPropNumber(GameData::kPropDouble, count(SaveKeys::kPropDoubleNumber));
+	props.setPropLevel(GameData::kPropAuto, level(SaveKeys::kPropAutoLevel));
+	props.setPropLevel(GameData::kPropMagnet, level(SaveKeys::kPropMagnetLevel));
+	props.setPropLevel(GameData::kPropAddTime, level(SaveKeys::kPropAddTimeLevel));
+	props.setPropLevel(GameData::kPropDouble, level(SaveKeys::kPropDoubleLevel));
 
 	// Experience and level come after the props: loading them unlocks props by level.
+	// Normal lives and experience keep their own documented repairs (lives
+	// outside 0..5 restart from 0, experience past the level's need is 0).
 	UserData* user = UserData::sharedUserData();
 	user->initNormalLife(getIntegerForKey(SaveKeys::kNormalLife, 5));
-	user->setExtraLife(getIntegerForKey(SaveKeys::kExtraLife, 0));
-	user->initHeroUnlock(getIntegerForKey(SaveKeys::kHeroUnlock, 22345));
-	user->initUserXpAndLevel(getIntegerForKey(SaveKeys::kXp, 0), getIntegerForKey(SaveKeys::kLevel, 1));
+	user->setExtraLife(getRangedIntegerForKey(SaveKeys::kExtraLife, 0, 0, INT_MAX));
+	int heroes = getRangedIntegerForKey(SaveKeys::kHeroUnlock, kFirstHeroOnly, 0, INT_MAX);
+	if (heroes == 0) {
+		heroes = kFirstHeroOnly;  // damaged, and reported as such
+	} else if (!isHeroDigits(heroes)) {
+		mv::Log::warn("save", "saved hero digits %d are not five hero digits; only the first hero is unlocked", heroes);
+		heroes = kFirstHeroOnly;
+	}
+	user->initHeroUnlock(heroes);
+	user->initUserXpAndLevel(getIntegerForKey(SaveKeys::kXp, 0),
+	                         getRangedIntegerForKey(SaveKeys::kLevel, 1, 1, UserData::kMaxLevel));
 
 	Bank& bank = Bank::getInstance();
-	bank.setCoins(getIntegerForKey(SaveKeys::kCoins, 0));
-	bank.setGems(getIntegerForKey(SaveKeys::kGems, UserData::isNewUser ? 5 : 1));
+	const int startGems = UserData::isNewUser ? 5 : 1;
+	bank.setCoins(getRangedIntegerForKey(SaveKeys::kCoins, 0, 0, INT_MAX));
+	bank.setGems(getRangedIntegerForKey(SaveKeys::kGems, startGems, 0, INT_MAX));
 	bank.initBankVerify();
 
-	GameCount& count = GameCount::getInstance();
+	GameCount& counters = GameCount::getInstance();
 	for (int type = 0; type < GameData::kArchCount; ++type) {
 		if (type == SaveKeys::kCounterNotReloaded) continue;
-		count.setCount(type, getIntegerForKey(SaveKeys::COUNTER_KEYS[type], 0));
+		int highest = INT_MAX;
+		if (type == GameCount::kHeroNumber) highest = GameData::kHeroCount;
+		if (type == GameCount::kLevelNow) highest = UserData::kMaxLevel;
+		counters.setCount(type, getRangedIntegerForKey(SaveKeys::COUNTER_KEYS[type], 0, 0, highest));
 	}
 
 	TutorialManager& tutorial = TutorialManager::getInstance();

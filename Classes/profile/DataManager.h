@@ -11,7 +11,9 @@
 // fixed for the life of an installation, since saved data depends on it.
 //
 // The bulk operations write a group of profile values and flush; getAllData
-// loads every profile value at launch. Frame-loop thread only.
+// loads every profile value at launch, each checked against the range the
+// game writes (out of range: the key's default and a warning). Frame-loop
+// thread only.
 #pragma once
 
 #include <string>
@@ -33,6 +35,11 @@ public:
 	static void setIntegerForKey(const std::string& key, int value);
 	// The value under the scrambled key; def exactly when missing; 0 when damaged.
 	static int getIntegerForKey(const std::string& key, int def);
+	// As getIntegerForKey, for a value that must lie in lowest..highest: one
+	// outside (a value the game never writes) reads as def, and a damaged one
+	// as 0 (def when 0 is outside too), each with one "save" warning, so no
+	// caller does arithmetic on it.
+	static int getRangedIntegerForKey(const std::string& key, int def, int lowest, int highest);
 
 	// The value's stored form, and back (0 when the check fails).
 	static int encodeData(int value);

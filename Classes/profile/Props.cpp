@@ -88,7 +88,8 @@ void Props::setPropNumber(int kind, int number) {
 }
 
 void Props::addProp(int kind) {
-	if (int* field = numberOf(kind)) ++*field;
+	int* field = numberOf(kind);
+	if (field && *field < kMaxPropNumber) ++*field;
 }
 
 int Props::getPropLevel(int kind) const {

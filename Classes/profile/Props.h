@@ -17,9 +17,13 @@ public:
 
 	// --- Units ---
 
+	// The most units of one prop a profile holds: far beyond what plays,
+	// shops and gifts hand out, so a saved count above it is damage.
+	static constexpr int kMaxPropNumber = 999999;
+
 	int getPropNumber(int kind) const;
 	void setPropNumber(int kind, int number);
-	// One more unit.
+	// One more unit, never past kMaxPropNumber.
 	void addProp(int kind);
 
 	// --- Levels ---

@@ -141,6 +141,7 @@ void UserData::restoreLives(int lives, int stampFloor) {
 	}
 
 	int stamp = mv::SavedData::store().getInt(SaveKeys::kLifeStamp, -1);
+	if (stamp < -1) mv::Log::warn("lives", "saved period start %d is not a clock reading; starting one now", stamp);
 	if (stamp < stampFloor) stamp = now;
 	// A negative span means the host clock restarted (device reboot): count
 	// from its new zero.
@@ -182,11 +183,12 @@ void UserData::addLife(int n) {
 	const int normal = getNormalLife();
 	if (normal >= kFullLives) {
 		addExtraLife(n);
-	} else if (normal + n <= kFullLives - 1) {
+	} else if (n <= kFullLives - 1 - normal) {
 		setNormalLife(normal + n);
 	} else {
+		// Written so that no sum passes INT_MAX, whatever n a gift or a shop hands in.
 		setNormalLife(kFullLives);
-		addExtraLife(normal + n - kFullLives);
+		addExtraLife(n - (kFullLives - normal));
 	}
 }
 
@@ -300,18 +302,28 @@ int UserData::getNeedXp(int level) {
 int UserData::addXp(int n) {
 	int level = getLevel();
 	int64_t total = int64_t{getXp()} + std::max(n, 0);
-	while (total >= getNeedXp(level + 1)) {
+	while (level < kMaxLevel && total >= getNeedXp(level + 1)) {
 		++level;
 		total -= getNeedXp(level);
 	}
+	if (level == kMaxLevel) total = std::min<int64_t>(total, getNeedXp(kMaxLevel + 1));
 	m_level.set(level);
 	m_xp.set(static_cast<int>(total));
 	return level;
 }
 
 void UserData::initUserXpAndLevel(int xp, int level) {
-	if (level <= 0) level = 1;
-	if (xp < 0 || xp > getNeedXp(level + 1)) xp = 0;
+	// Checked before any arithmetic: a level the game could never have saved
+	// would overflow level + 1 below and make addXp walk billions of levels.
+	if (level < 1 || level > kMaxLevel) {
+		if (level != 0) mv::Log::warn("save", "saved level %d is outside 1..%d; using 1", level, kMaxLevel);
+		level = 1;
+	}
+	if (xp < 0 || xp > getNeedXp(level + 1)) {
+		mv::Log::warn("save", "saved experience %d is outside 0..%d for level %d; using 0", xp, getNeedXp(level + 1),
+		              level);
+		xp = 0;
+	}
 	m_level.set(level);
 	m_xp.set(xp);
 

@@ -92,15 +92,23 @@ public:
 
 	// --- Experience ---
 
+	// The highest level: about 1.3e11 experience from level 1, beyond any
+	// player, and low enough that the curve and every sum on it stay inside
+	// an int. Experience stops raising the level there.
+	static constexpr int kMaxLevel = 999;
+
 	int getLevel() const;
 	int getXp() const;
 	// Experience needed to go from level L - 1 to level L (0 below 2).
 	static int getNeedXp(int level);
-	// Adds experience and every level-up it pays for; returns the new level.
-	// Does not save.
+	// Adds experience and every level-up it pays for, up to kMaxLevel (where
+	// the experience stops at what the next level would need); returns the
+	// new level. A negative n adds nothing. Does not save.
 	int addXp(int n);
-	// Loads experience and level, repairing impossible values, then unlocks
-	// or locks props by level.
+	// Loads experience and level, repairing impossible values (a level outside
+	// 1..kMaxLevel becomes 1, experience outside 0..getNeedXp(level + 1)
+	// becomes 0, each with a "save" warning), then unlocks or locks props by
+	// level.
 	void initUserXpAndLevel(int xp, int level);
 
 	// --- Clock ---

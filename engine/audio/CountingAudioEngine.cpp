@@ -1,5 +1,6 @@
 #include "audio/CountingAudioEngine.h"
 
+#include "base/JsonString.h"
 #include "base/Log.h"
 
 namespace mv {
@@ -11,15 +12,6 @@ constexpr size_t kTracksReserved = 4096;
 
 bool isTrack(const std::string& path) {
 	return path.size() >= 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-}
-
-std::string quote(const std::string& s) {
-	std::string out = "\"";
-	for (char c : s) {
-		if (c == '"' || c == '\\') out += '\\';
-		out += c;
-	}
-	return out + "\"";
 }
 
 }  // namespace
@@ -87,7 +79,7 @@ std::string CountingAudioEngine::effectsJson() const {
 	for (const auto& [name, times] : byName) {
 		if (!first) out += ", ";
 		first = false;
-		out += quote(name) + ": " + std::to_string(times);
+		out += jsonQuote(name) + ": " + std::to_string(times);
 	}
 	return out + "}";
 }
@@ -96,7 +88,7 @@ std::string CountingAudioEngine::tracksJson() const {
 	std::string out = "[";
 	for (size_t i = 0; i < m_started.size() && i < kTracksReserved; ++i) {
 		if (i > 0) out += ", ";
-		out += quote(bareName(m_trackNames[static_cast<size_t>(m_started[i])]));
+		out += jsonQuote(bareName(m_trackNames[static_cast<size_t>(m_started[i])]));
 	}
 	return out + "]";
 }

@@ -15,9 +15,17 @@ struct Image {
 
 	bool empty() const { return width == 0 || height == 0; }
 
-	// Decodes PNG or JPEG bytes. Returns false (and leaves out empty) for
-	// anything else or a damaged file; `why` says what went wrong.
-	static bool decode(const uint8_t* bytes, size_t size, Image& out, std::string& why);
+	// The largest side decode accepts by default: the largest texture the
+	// renderer makes.
+	static constexpr int kMaxSide = 8192;
+
+	// Decodes PNG (through libpng) or JPEG (through libjpeg) bytes. Returns
+	// false (and leaves out empty) for anything else, told apart by the
+	// file's first bytes, for a damaged file, or for a picture wider or taller
+	// than maxSide; `why` says what went wrong. The size comes from the
+	// header, before any pixel is decoded, so a small file that claims a huge
+	// picture costs nothing.
+	static bool decode(const uint8_t* bytes, size_t size, Image& out, std::string& why, int maxSide = kMaxSide);
 
 	// The image as PNG bytes into out; false for an empty image.
 	bool encodePng(std::vector<uint8_t>& out) const;

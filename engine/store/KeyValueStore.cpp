@@ -393,24 +393,33 @@ void KeyValueStore::keepMainAsBackup() {
 	}
 }
 
-bool KeyValueStore::flush() {
-	if (!m_dirty) return true;
+KeyValueStore::FlushResult KeyValueStore::flush() {
 	if (m_path.empty()) {  // in memory: nothing to write
 		m_dirty = false;
-		return true;
+		return FlushResult::Durable;
+	}
+	std::string why;
+	if (!m_dirty) {
+		if (!m_syncPending) return FlushResult::Durable;
+		if (!syncDirectoryOf(m_path, why)) {
+			Log::warn("store", "'%s' is saved but its directory still cannot be synced (%s)", m_path.c_str(),
+			          why.c_str());
+			return FlushResult::WrittenNotDurable;
+		}
+		m_syncPending = false;
+		return FlushResult::Durable;
 	}
 	const std::string tmpPath = m_path + ".tmp";
 	try {
 		std::string bytes;
-		std::string why;
 		if (!encode(m_values, bytes, why)) {
 			Log::warn("store", "cannot save '%s': %s", m_path.c_str(), why.c_str());
-			return false;
+			return FlushResult::Failed;
 		}
 		if (!writeSynced(tmpPath, bytes, why)) {
 			Log::warn("store", "cannot write '%s' (%s)", tmpPath.c_str(), why.c_str());
 			::unlink(tmpPath.c_str());
-			return false;
+			return FlushResult::Failed;
 		}
 		keepMainAsBackup();
 		if (::rename(tmpPath.c_str(), m_path.c_str()) != 0) {
@@ -418,20 +427,25 @@ bool KeyValueStore::flush() {
 			::unlink(tmpPath.c_str());
 			// Undo the fallback rename of keepMainAsBackup, if it happened.
 			if (!pathExists(m_path)) ::rename((m_path + ".bak").c_str(), m_path.c_str());
-			return false;
+			return FlushResult::Failed;
 		}
-		if (!syncDirectoryOf(m_path, why)) {
-			// The new file is in place but may not survive a power cut; stay
-			// dirty so the next flush makes sure of it.
-			Log::warn("store", "cannot sync the directory of '%s' (%s)", m_path.c_str(), why.c_str());
-			return false;
-		}
+		// From here the new file is the save: whatever the sync says, writing
+		// it again would change nothing.
 		m_dirty = false;
-		return true;
+		if (!syncDirectoryOf(m_path, why)) {
+			Log::warn("store",
+			          "'%s' is saved, but its directory cannot be synced (%s): a power cut may bring back "
+			          "the save before it",
+			          m_path.c_str(), why.c_str());
+			m_syncPending = true;
+			return FlushResult::WrittenNotDurable;
+		}
+		m_syncPending = false;
+		return FlushResult::Durable;
 	} catch (const std::exception& e) {
 		Log::warn("store", "cannot save '%s' (%s)", m_path.c_str(), e.what());
 		::unlink(tmpPath.c_str());
-		return false;
+		return FlushResult::Failed;
 	}
 }
 

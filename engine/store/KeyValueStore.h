@@ -83,14 +83,31 @@ public:
 
 	// --- Saving ------------------------------------------------------------
 
-	// Writes the whole store to disk and waits until it is durable. Returns
-	// false, with a "store" warning, when any step fails; memory stays as it
-	// was and the file on disk is still the previous good one, so a later
-	// flush can retry. Returns true without writing when nothing changed.
-	bool flush();
+	// What a flush achieved.
+	enum class FlushResult {
+		// The save on disk holds memory and will survive a power cut (also
+		// when nothing had changed).
+		Durable,
+		// The save on disk holds memory and the next open reads it, but the
+		// directory could not be synced, so a power cut might bring back the
+		// save before it. Memory counts as saved: there is nothing to write
+		// again. Each later flush tries the sync once more, and reports
+		// Durable once it succeeds.
+		WrittenNotDurable,
+		// Nothing was replaced: the save on disk is the previous good one and
+		// memory keeps its unsaved changes, which a later flush writes.
+		Failed,
+	};
+
+	// Writes the whole store to disk (a new file beside the old, synced, then
+	// renamed over it) and syncs the directory. Every result but Durable comes
+	// with a "store" warning.
+	FlushResult flush();
 
 	// True when memory holds changes that flush has not written yet.
 	bool hasUnsavedChanges() const { return m_dirty; }
+	// True when the last write is in place but its directory sync failed.
+	bool awaitsDirectorySync() const { return m_syncPending; }
 
 	// The file, or "" for an in-memory store.
 	const std::string& path() const { return m_path; }
@@ -117,6 +134,7 @@ private:
 	std::map<std::string, Value> m_values;
 	Source m_source = Source::None;
 	bool m_dirty = false;
+	bool m_syncPending = false;
 };
 
 }  // namespace mv

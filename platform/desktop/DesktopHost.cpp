@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/Clock.h"
+#include "base/JsonString.h"
 #include "desktop/DesktopSocial.h"
 #include "base/Log.h"
 #include "services/HostEntryPoints.h"
@@ -71,47 +72,6 @@ void DesktopHost::update() {
 		answer(p.kind, p.item);
 }
 
-std::string DesktopHost::jsonString(const std::string& text) {
-	std::string out;
-	out.reserve(text.size() + 2);
-	out += '"';
-	for (const char c : text) {
-		switch (c) {
-			case '"':
-				out += "\\\"";
-				break;
-			case '\\':
-				out += "\\\\";
-				break;
-			case '\n':
-				out += "\\n";
-				break;
-			case '\r':
-				out += "\\r";
-				break;
-			case '\t':
-				out += "\\t";
-				break;
-			case '\b':
-				out += "\\b";
-				break;
-			case '\f':
-				out += "\\f";
-				break;
-			default:
-				if (static_cast<unsigned char>(c) < 0x20) {
-					char escaped[8];
-					std::snprintf(escaped, sizeof(escaped), "\\u%04x", static_cast<unsigned>(c));
-					out += escaped;
-				} else {
-					out += c;
-				}
-		}
-	}
-	out += '"';
-	return out;
-}
-
 void DesktopHost::appendAnalytics(const std::string& line) {
 	if (m_analyticsPath.empty()) return;
 	std::error_code error;
@@ -142,7 +102,7 @@ void DesktopHost::showToast(const std::string& message) {
 void DesktopHost::analyticalData(const std::string& event, const std::string& json, bool flag) {
 	Log::info("host", "analytics %s %s %s", event.c_str(), json.c_str(), flag ? "true" : "false");
 	record({"analyticalData", event, json, flag ? "true" : "false"});
-	appendAnalytics("{\"event\":" + jsonString(event) + ",\"json\":" + jsonString(json) +
+	appendAnalytics("{\"event\":" + mv::jsonQuote(event) + ",\"json\":" + mv::jsonQuote(json) +
 	                ",\"flag\":" + (flag ? "true" : "false") + "}");
 }
 

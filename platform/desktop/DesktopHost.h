@@ -139,10 +139,6 @@ public:
 	void setNotiSwitch(bool on) override;
 	bool isNotiOn() override;
 
-	// The text as a JSON string literal, quotes included: '"', '\' and the
-	// control characters escaped; other bytes (the game's UTF-8) kept.
-	static std::string jsonString(const std::string& text);
-
 private:
 	void appendAnalytics(const std::string& line);
 	void record(std::vector<std::string> request);

@@ -239,6 +239,11 @@ bool AutoPlayer::isInPlay() const {
 	return false;
 }
 
+bool AutoPlayer::resultsShown() const {
+	const GameScene* scene = findGameScene();
+	return scene && scene->getEndHolder() != nullptr;
+}
+
 GameScene* AutoPlayer::findGameScene() {
 	for (Node* node = GameController::getInstance().getNinja(); node; node = node->getParent()) {
 		if (auto* game = dynamic_cast<GameScene*>(node)) return game;
@@ -267,7 +272,7 @@ void AutoPlayer::addReport(JsonWriter& report) const {
 	const GameScene* scene = findGameScene();
 	const GameMenuLayer* hud = scene ? scene->getGameMenuLayer() : nullptr;
 	report.addBool("time_up", hud && hud->isTimeUp());
-	report.addBool("results_shown", scene && scene->getEndHolder() != nullptr);
+	report.addBool("results_shown", resultsShown());
 	const ScaleNode* zoom = scene ? scene->getScaleNode() : nullptr;
 	report.addInteger("special_visits", zoom ? zoom->getSpecialVisits() : 0);
 	report.addInteger("special_score", zoom ? zoom->getSpecialScoreHandedBack() : 0);

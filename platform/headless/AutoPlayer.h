@@ -45,6 +45,7 @@ public:
 	void beforeFrame(float dt) override;
 	void afterFrame() override;
 	bool isInPlay() const override;
+	bool resultsShown() const override;
 	void addReport(JsonWriter& report) const override;
 
 	int getStarsLanded() const { return m_starsLanded; }

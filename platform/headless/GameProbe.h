@@ -24,6 +24,8 @@ public:
 	// A play is on: the hero is in a game scene that has not handed the play
 	// to the results yet (what the runner's per-frame allocation figure covers).
 	virtual bool isInPlay() const = 0;
+	// The play has been handed to the results layer.
+	virtual bool resultsShown() const = 0;
 	// Adds the play's figures: "score", "coins", "kills", "stars_landed",
 	// "checkpoints", "falls", "hero_state" (null before a hero exists),
 	// "time_up", "results_shown", "special_visits", "special_score".

@@ -244,6 +244,7 @@ int HeadlessRunner::run() {
 			if (!writeShot(*context, path, why)) return fail(why);
 		}
 		if (!goOn) break;
+		if (o.untilResults && probe && probe->resultsShown()) break;
 	}
 
 	if (!o.screenshot.empty() && !writeShot(*context, o.screenshot, why)) return fail(why);

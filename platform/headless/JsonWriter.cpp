@@ -5,29 +5,12 @@
 
 #include "assets/OutputFile.h"
 
+#include "base/JsonString.h"
+
 namespace mv {
 
 std::string JsonWriter::quote(const std::string& s) {
-	std::string out = "\"";
-	for (const char ch : s) {
-		const unsigned char c = static_cast<unsigned char>(ch);
-		switch (c) {
-			case '"': out += "\\\""; break;
-			case '\\': out += "\\\\"; break;
-			case '\n': out += "\\n"; break;
-			case '\r': out += "\\r"; break;
-			case '\t': out += "\\t"; break;
-			default:
-				if (c < 0x20) {
-					char buf[8];
-					std::snprintf(buf, sizeof(buf), "\\u%04x", c);
-					out += buf;
-				} else {
-					out += ch;
-				}
-		}
-	}
-	return out + "\"";
+	return jsonQuote(s);
 }
 
 void JsonWriter::addNumber(const std::string& key, double value) {

@@ -22,7 +22,7 @@ public:
 	// Writes str() to path, whole or not at all (OutputFile.h); false when it cannot be written.
 	bool writeFile(const std::string& path) const;
 
-	// s as a JSON string literal, quotes included.
+	// s as a JSON string literal, quotes included (base/JsonString.h).
 	static std::string quote(const std::string& s);
 
 private:

@@ -55,6 +55,7 @@ const char* RunnerOptions::usage() {
 	       "                           or a menu backdrop with the top bar: topbar, shop-gems, shop-coins,\n"
 	       "                           shop-life, shop-props, money-gems, money-coins, earn-gems, settings\n"
 	       "  --autoplay               a bot plays the game (taps, mid-air leaps, tutorial hints)\n"
+	       "  --until-results          stop once the play is handed to the results (--frames stays the limit)\n"
 	       "  --hero N                 play hero N (1..5; default: the hero last played)\n"
 	       "  --contact-sheets DIR     write a PNG of every atlas's frames to DIR and exit\n"
 	       "  --version                the program's version\n";
@@ -66,7 +67,7 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 	    {"--size", "--frames", "--dt", "--seed", "--hero", "--assets", "--data-dir", "--screenshot",
 	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene",
 	     "--social"},
-	    {"--help", "--autoplay", "--keep-data", "--version"}};
+	    {"--help", "--autoplay", "--until-results", "--keep-data", "--version"}};
 	std::vector<CommandLine::Option> options;
 	if (!CommandLine::split(args, kTable, options, error)) return false;
 	for (const CommandLine::Option& option : options) {
@@ -79,6 +80,8 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 			out.version = true;
 		} else if (flag == "--autoplay") {
 			out.autoplay = true;
+		} else if (flag == "--until-results") {
+			out.untilResults = true;
 		} else if (flag == "--keep-data") {
 			out.keepData = true;
 		} else if (flag == "--size") {

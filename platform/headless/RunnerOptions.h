@@ -24,6 +24,7 @@ struct RunnerOptions {
 	std::string scene = "game";      // "game", "engine-check" or a special arena (specialArena())
 	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
 	bool autoplay = false;           // the bot plays the game
+	bool untilResults = false;       // stop after the frame that hands the play to the results
 	int hero = 0;                    // 1..5; 0 = the hero last played
 	bool keepData = false;           // leave the temporary data folder behind
 	bool help = false;

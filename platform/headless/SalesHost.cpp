@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/JsonString.h"
 #include "desktop/DesktopHost.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/JsonWriter.h"
@@ -22,7 +23,7 @@ std::string arrayOf(const std::vector<std::string>& items) {
 	std::string out = "[";
 	for (size_t i = 0; i < items.size(); ++i) {
 		if (i > 0) out += ',';
-		out += DesktopHost::jsonString(items[i]);
+		out += jsonQuote(items[i]);
 	}
 	return out + "]";
 }

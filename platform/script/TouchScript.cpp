@@ -26,6 +26,9 @@ constexpr Kind kKinds[] = {
     {"cancelled", TouchPhase::Cancelled},
 };
 
+// Far beyond any screen, and well inside what a float holds exactly enough.
+constexpr double kMaxCoordinate = 100000.0;
+
 bool isBlank(char c) {
 	return c == ' ' || c == '\t' || c == '\r';
 }
@@ -95,6 +98,11 @@ bool TouchScript::parse(const std::string& text, TouchScript& out, std::string& 
 		if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
 			error = where + "the point '" + std::string(fields[2]) + " " + std::string(fields[3]) +
 			        "' is not two finite numbers";
+			return false;
+		}
+		if (std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate) {
+			error = where + "the point '" + std::string(fields[2]) + " " + std::string(fields[3]) +
+			        "' is outside -100000..100000 design points";
 			return false;
 		}
 		touch.design = Vec2(static_cast<float>(*x), static_cast<float>(*y));

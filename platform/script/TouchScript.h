@@ -4,7 +4,8 @@
 //
 // FRAME is the frame (counted from 1, the first frame) before whose step the
 // touch is delivered; KIND is began, moved, ended or cancelled; X and Y are
-// design points of the screen's design area, origin bottom-left. Lines whose
+// design points of the screen's design area, origin bottom-left, each within
+// -100000..100000 (anything else is an error, never an infinite float). Lines whose
 // first non-blank character is '#' are comments; blank lines are ignored.
 // Frames never go backwards: a script is the order the touches happened in.
 // Every touch is finger 0 (the desktop and the runner have one finger).

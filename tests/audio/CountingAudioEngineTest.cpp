@@ -5,6 +5,16 @@
 namespace mv {
 namespace {
 
+TEST(CountingAudioEngineTest, NamesAreValidJsonWhateverTheyHold) {
+	// A name with a line break or a tab once went into the report as it was,
+	// leaving the report unreadable.
+	CountingAudioEngine audio;
+	audio.playEffect("sound/m_a\nb\t\"c\\.mp3");
+	audio.playMusic("sound/m_\x01\xc3\xa9.ogg", false);
+	EXPECT_EQ(audio.effectsJson(), "{\"m_a\\nb\\t\\\"c\\\\\": 1}");
+	EXPECT_EQ(audio.tracksJson(), "[\"m_\\u0001\xc3\xa9\"]");
+}
+
 TEST(CountingAudioEngineTest, CountsEffectsAndKeepsTheTracksInOrder) {
 	CountingAudioEngine audio;
 	audio.seed("sound/m_jump.mp3");

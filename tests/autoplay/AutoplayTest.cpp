@@ -99,5 +99,33 @@ TEST(AutoplayTest, APlayRunsFromTheShipToTimeUpAndOnToTheResults) {
 	}
 }
 
+// A soak plays each seed only as far as the results: the run stops on the
+// frame that hands the play over, well inside its frame limit.
+TEST(AutoplayTest, UntilResultsStopsOnTheFrameThePlayEnds) {
+	if (!HeadlessGlContext::create(16, 16)) GTEST_SKIP() << "no offscreen GL";
+	test::TempDir dir;
+	RunnerOptions o;
+	o.width = 320;
+	o.height = 180;
+	o.frames = 10000;
+	o.seed = 23;
+	o.autoplay = true;
+	o.untilResults = true;
+	o.dataDir = dir.file("data");
+	o.report = dir.file("play.json");
+	ASSERT_EQ(HeadlessRunner(o).run(), 0);
+	const std::string play = slurp(o.report);
+	EXPECT_NE(play.find("\"results_shown\": true"), std::string::npos) << play;
+	const long long frames = integerOf(play, "frames");
+	EXPECT_GT(frames, 3300) << "55 s of play at least";
+	EXPECT_LT(frames, 10000) << play;
+
+	// One frame fewer, and the play has not reached the results yet.
+	o.frames = static_cast<int>(frames) - 1;
+	o.dataDir = dir.file("data-2");
+	ASSERT_EQ(HeadlessRunner(o).run(), 0);
+	EXPECT_NE(slurp(o.report).find("\"results_shown\": false"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mv

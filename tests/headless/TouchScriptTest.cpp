@@ -30,14 +30,14 @@ TEST(TouchScriptTest, ReadsTouchesSkippingCommentsAndBlankLines) {
 	    "12 moved 570.5 -3.25\n"
 	    "\t \r\n"
 	    "13\tended   1136 640\r\n"
-	    "900 cancelled 0 0";  // no newline at the end
+	    "14 began -100000 1e5\n"  // the edge of the accepted range
+	    "900 cancelled 0 0";      // no newline at the end
 	TouchScript script;
 	std::string error;
 	ASSERT_TRUE(TouchScript::parse(text, script, error)) << error;
 	const std::vector<ScriptedTouch> expected = {
-	    {12, TouchPhase::Began, Vec2(568, 320)},
-	    {12, TouchPhase::Moved, Vec2(570.5f, -3.25f)},
-	    {13, TouchPhase::Ended, Vec2(1136, 640)},
+	    {12, TouchPhase::Began, Vec2(568, 320)},  {12, TouchPhase::Moved, Vec2(570.5f, -3.25f)},
+	    {13, TouchPhase::Ended, Vec2(1136, 640)}, {14, TouchPhase::Began, Vec2(-100000, 100000)},
 	    {900, TouchPhase::Cancelled, Vec2(0, 0)},
 	};
 	EXPECT_EQ(script.touches(), expected);
@@ -62,6 +62,11 @@ TEST(TouchScriptTest, AMalformedLineIsAnErrorNamingItsLine) {
 	    {"5 began nan 2", "point 'nan 2'"},
 	    {"5 began 1 inf", "point '1 inf'"},
 	    {"3 ended 1 2", "frame 3 goes back before frame 4"},
+	    // Finite as doubles, infinite as the floats a touch carries.
+	    {"5 began 1e39 2", "point '1e39 2'"},
+	    {"5 began 1 -1e300", "point '1 -1e300'"},
+	    {"5 began 100000.5 2", "outside"},
+	    {"5 began 1 -250000", "outside"},
 	};
 	for (const Case& c : cases) {
 		// Line 4: after a comment, a blank line and a good touch at frame 4.

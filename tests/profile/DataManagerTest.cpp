@@ -146,10 +146,17 @@ TEST_F(DataManagerTest, FreshInstallLoadsTheStartingProfile) {
 }
 
 TEST_F(DataManagerTest, EveryCounterReadsBackAfterARestart) {
+	// A value of its own for every counter, inside what the game can write
+	// (at most five heroes, a level the curve reaches).
+	const auto valueOf = [](int type) {
+		if (type == GameCount::kHeroNumber) return 4;
+		if (type == GameCount::kLevelNow) return 807;
+		if (type == GameCount::kDoubleStateScore) return 2100000000;
+		return 1000 * type + 7;
+	};
 	GameCount& count = GameCount::getInstance();
 	for (int type = 0; type < GameData::kArchCount; ++type)
-		count.setCount(type, 1000 * type + 7);
-	count.setDoubleStateScore(2100000000);
+		count.setCount(type, valueOf(type));
 	DataManager::saveAchieve();
 
 	GlobalReleaseUtil::releseAll();  // the process ends; the store stays
@@ -157,12 +164,117 @@ TEST_F(DataManagerTest, EveryCounterReadsBackAfterARestart) {
 	GameCount& loaded = GameCount::getInstance();
 	for (int type = 0; type < GameData::kArchCount; ++type) {
 		if (type == SaveKeys::kCounterNotReloaded) continue;
-		const int expected = type == GameCount::kDoubleStateScore ? 2100000000 : 1000 * type + 7;
-		EXPECT_EQ(loaded.getCount(type), expected) << SaveKeys::COUNTER_KEYS[type];
+		EXPECT_EQ(loaded.getCount(type), valueOf(type)) << SaveKeys::COUNTER_KEYS[type];
 	}
 	// The friends count is written but refreshed from the network, not reloaded.
 	EXPECT_EQ(loaded.getFacebookFriends(), 0);
 	EXPECT_EQ(DataManager::getIntegerForKey("d_c_FACEBOOK_FRIENDS", -1), 16007);
+}
+
+TEST_F(DataManagerTest, SavedValuesTheGameNeverWritesLoadAsTheirDefaults) {
+	struct Case {
+		const char* key;
+		int saved;
+		int (*read)();  // the loaded value
+		int expected;
+	};
+	const Case cases[] = {
+	    {SaveKeys::kLevel, INT_MAX, [] { return UserData::sharedUserData()->getLevel(); }, 1},
+	    {SaveKeys::kLevel, UserData::kMaxLevel + 1, [] { return UserData::sharedUserData()->getLevel(); }, 1},
+	    {SaveKeys::kLevel, -3, [] { return UserData::sharedUserData()->getLevel(); }, 1},
+	    {SaveKeys::kXp, -40, [] { return UserData::sharedUserData()->getXp(); }, 0},
+	    {SaveKeys::kExtraLife, -2, [] { return UserData::sharedUserData()->getExtraLife(); }, 0},
+	    {SaveKeys::kHeroUnlock, 99999, [] { return UserData::sharedUserData()->heroNum(); }, 22345},
+	    {SaveKeys::kHeroUnlock, 223456, [] { return UserData::sharedUserData()->heroNum(); }, 22345},
+	    {SaveKeys::kHeroUnlock, -22345, [] { return UserData::sharedUserData()->heroNum(); }, 22345},
+	    {SaveKeys::kPropMagnetLevel, 6, [] { return Props::getInstance().getPropLevel(GameData::kPropMagnet); }, 0},
+	    {SaveKeys::kPropAutoLevel, -1, [] { return Props::getInstance().getPropLevel(GameData::kPropAuto); }, 1},
+	    {SaveKeys::kPropDoubleNumber, Props::kMaxPropNumber + 1,
+	     [] { return Props::getInstance().getPropNumber(GameData::kPropDouble); }, 0},
+	    {SaveKeys::kPropAddTimeNumber, -7, [] { return Props::getInstance().getPropNumber(GameData::kPropAddTime); },
+	     0},
+	    {SaveKeys::kCoins, -100, [] { return Bank::getInstance().getCoins(); }, 0},
+	    {SaveKeys::kGems, -1, [] { return Bank::getInstance().getGems(); }, 5},
+	    {SaveKeys::kBestScore, -9, [] { return GameController::getInstance().getBestScore(); }, 0},
+	    {"d_c_HERO_NUMBER", 6, [] { return GameCount::getInstance().getHeroNumber(); }, 1},
+	    {"d_c_LEVEL_NOW", INT_MAX, [] { return GameCount::getInstance().getLevelNow(); }, 0},
+	    {"d_c_KILL_BUGS", -5, [] { return GameCount::getInstance().getKillBugs(); }, 0},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.saved));
+		resetGame();
+		DataManager::setIntegerForKey(c.key, c.saved);
+		LogCapture log;
+		DataManager::getAllData();
+		EXPECT_EQ(c.read(), c.expected);
+		EXPECT_EQ(log.warnings("save"), 1);
+		EXPECT_TRUE(log.contains(std::to_string(c.saved))) << "the warning names the value";
+	}
+}
+
+TEST_F(DataManagerTest, ADamagedSavedValueLoadsWithOneWarning) {
+	struct Case {
+		const char* key;
+		int (*read)();
+		int expected;  // 0 where 0 is a value of the key, else its default
+	};
+	const Case cases[] = {
+	    {SaveKeys::kLevel, [] { return UserData::sharedUserData()->getLevel(); }, 1},
+	    {SaveKeys::kHeroUnlock, [] { return UserData::sharedUserData()->heroNum(); }, 22345},
+	    {SaveKeys::kGems, [] { return Bank::getInstance().getGems(); }, 0},
+	    {SaveKeys::kPropMagnetLevel, [] { return Props::getInstance().getPropLevel(GameData::kPropMagnet); }, 0},
+	};
+	const int bad = firstInvalidCodeFrom(1000000);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.key);
+		resetGame();
+		store().setInt(DataManager::scrambleKey(c.key), bad);
+		LogCapture log;
+		DataManager::getAllData();
+		EXPECT_EQ(c.read(), c.expected);
+		EXPECT_EQ(log.warnings("save"), 1);
+	}
+}
+
+TEST_F(DataManagerTest, AnImpossibleSavedLevelNeitherOverflowsNorWalksAtLaunch) {
+	// Before the check, level + 1 overflowed at load and the first experience
+	// walked two billion levels.
+	DataManager::setIntegerForKey(SaveKeys::kLevel, INT_MAX);
+	DataManager::setIntegerForKey(SaveKeys::kXp, 100);
+	GameController::getInstance().initGameData();
+	UserData* user = UserData::sharedUserData();
+	EXPECT_EQ(user->getLevel(), 1);
+	EXPECT_EQ(user->getXp(), 100);
+	EXPECT_EQ(user->addXp(250), 2);
+	EXPECT_EQ(user->getXp(), 50);
+	EXPECT_EQ(DataManager::getIntegerForKey(SaveKeys::kLevel, 0), 1) << "the repaired level is what launch saves";
+}
+
+TEST_F(DataManagerTest, TheEdgesOfEveryRangeLoadAsSaved) {
+	DataManager::setIntegerForKey(SaveKeys::kLevel, UserData::kMaxLevel);
+	DataManager::setIntegerForKey(SaveKeys::kXp, UserData::getNeedXp(UserData::kMaxLevel + 1));
+	DataManager::setIntegerForKey(SaveKeys::kHeroUnlock, 23456);
+	DataManager::setIntegerForKey(SaveKeys::kPropMagnetLevel, 5);
+	DataManager::setIntegerForKey(SaveKeys::kPropMagnetNumber, Props::kMaxPropNumber);
+	DataManager::setIntegerForKey(SaveKeys::kCoins, INT_MAX);
+	DataManager::setIntegerForKey("d_c_HERO_NUMBER", 5);
+	LogCapture log;
+	DataManager::getAllData();
+	UserData* user = UserData::sharedUserData();
+	EXPECT_EQ(user->getLevel(), UserData::kMaxLevel);
+	EXPECT_EQ(user->getXp(), UserData::getNeedXp(UserData::kMaxLevel + 1));
+	EXPECT_EQ(user->heroUnlockCount(), 5);
+	EXPECT_EQ(Props::getInstance().getPropLevel(GameData::kPropMagnet), 5);
+	EXPECT_EQ(Props::getInstance().getPropNumber(GameData::kPropMagnet), Props::kMaxPropNumber);
+	EXPECT_EQ(Bank::getInstance().getCoins(), INT_MAX);
+	EXPECT_EQ(GameCount::getInstance().getHeroNumber(), 5);
+	EXPECT_EQ(log.warnings("save"), 0);
+
+	// At the top level experience gathers up to the next level's need and stops.
+	EXPECT_EQ(user->addXp(INT_MAX), UserData::kMaxLevel);
+	EXPECT_EQ(user->getXp(), UserData::getNeedXp(UserData::kMaxLevel + 1));
+	Props::getInstance().addProp(GameData::kPropMagnet);
+	EXPECT_EQ(Props::getInstance().getPropNumber(GameData::kPropMagnet), Props::kMaxPropNumber);
 }
 
 TEST_F(DataManagerTest, SaveDataWritesTheWholeProfileOnce) {

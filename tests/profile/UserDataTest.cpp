@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST_F(UserDataTest, LaunchRestoresLivesRefilledWhileClosed) {
 	    {"no stamp yet", 0, -99, 100, 0, 100, 1800},
 	    {"damaged count", 9, 50, 300, 0, 300, 1800},
 	    {"stamp 0 is kept at launch", 2, 0, 1800 + 30, 3, 1800, 1770},
+	    {"damaged period start", 2, -500, 100, 2, 100, 1800},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -201,7 +203,18 @@ TEST_F(UserDataTest, AddLifeFillsNormalLivesFirst) {
 		int expectNormal;
 		int expectExtra;
 	};
-	const Case cases[] = {{4, 3, 5, 2}, {1, 2, 3, 0}, {5, 2, 5, 2}, {2, 3, 5, 0}, {3, 0, 3, 0}, {3, -4, 3, 0}};
+	const Case cases[] = {
+	    {4, 3, 5, 2},
+	    {1, 2, 3, 0},
+	    {5, 2, 5, 2},
+	    {2, 3, 5, 0},
+	    {3, 0, 3, 0},
+	    {3, -4, 3, 0},
+	    // The largest gift: the sum of lives once overflowed.
+	    {3, INT_MAX, 5, INT_MAX - 2},
+	    {0, INT_MAX, 5, INT_MAX - 5},
+	    {5, INT_MAX, 5, INT_MAX},
+	};
 	host.setClock(0);
 	user().initNormalLife(5);
 	for (const Case& c : cases) {

@@ -97,7 +97,7 @@ protected:
 		const fs::path path = m_root / ("gen-" + name);
 		auto store = KeyValueStore::open(path.string());
 		fill(*store, model);
-		EXPECT_TRUE(store->flush());
+		EXPECT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 		return readAll(path);
 	}
 
@@ -141,7 +141,7 @@ TEST_F(KeyValueStoreTest, RoundTripsEveryTypeAndAwkwardBytes) {
 		auto store = KeyValueStore::open(path);
 		fill(*store, model);
 		EXPECT_TRUE(holds(*store, model));
-		ASSERT_TRUE(store->flush());
+		ASSERT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 		EXPECT_FALSE(store->hasUnsavedChanges());
 	}
 	auto reopened = KeyValueStore::open(path);
@@ -195,7 +195,7 @@ TEST_F(KeyValueStoreTest, WritesChangeMemoryUntilFlush) {
 	{
 		auto store = KeyValueStore::open(path);
 		fill(*store, kOld);
-		ASSERT_TRUE(store->flush());
+		ASSERT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 		store->setString("coins", "now a string");
 		store->remove("level");
 		store->remove("never there");
@@ -208,7 +208,7 @@ TEST_F(KeyValueStoreTest, WritesChangeMemoryUntilFlush) {
 	EXPECT_TRUE(holds(*reopened, kOld));
 
 	reopened->remove("level");
-	ASSERT_TRUE(reopened->flush());
+	ASSERT_EQ(reopened->flush(), KeyValueStore::FlushResult::Durable);
 	Model expected = kOld;
 	expected.erase("level");
 	EXPECT_TRUE(holds(*KeyValueStore::open(path), expected));
@@ -218,10 +218,10 @@ TEST_F(KeyValueStoreTest, FlushKeepsThePreviousSaveAsBackup) {
 	const std::string path = freshSave("backup");
 	auto store = KeyValueStore::open(path);
 	fill(*store, kOld);
-	ASSERT_TRUE(store->flush());
+	ASSERT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 	store->remove("dropped");
 	fill(*store, kNew);
-	ASSERT_TRUE(store->flush());
+	ASSERT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 
 	EXPECT_EQ(readAll(path), m_newBytes);
 	EXPECT_EQ(readAll(path + ".bak"), m_oldBytes);
@@ -326,7 +326,7 @@ TEST_F(KeyValueStoreTest, LoadPicksTheNewestGoodCopy) {
 			// The recovered save becomes the main file again.
 			store->setInt("after", 1);
 			after["after"] = 1;
-			ASSERT_TRUE(store->flush());
+			ASSERT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 		}
 		auto reopened = KeyValueStore::open(path);
 		EXPECT_EQ(reopened->loadedFrom(), S::Main);
@@ -448,7 +448,7 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsMemoryAndTheFileOnDisk) {
 		auto store = KeyValueStore::open((m_root / "plain-file" / "save.dat").string());
 		fill(*store, kNew);
 		const int before = m_log.warnings("store");
-		EXPECT_FALSE(store->flush());
+		EXPECT_EQ(store->flush(), KeyValueStore::FlushResult::Failed);
 		EXPECT_GT(m_log.warnings("store"), before);
 		EXPECT_TRUE(store->hasUnsavedChanges());
 		EXPECT_TRUE(holds(*store, kNew));
@@ -462,14 +462,14 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsMemoryAndTheFileOnDisk) {
 		auto store = KeyValueStore::open(path);
 		store->remove("dropped");
 		fill(*store, kNew);
-		EXPECT_FALSE(store->flush());
+		EXPECT_EQ(store->flush(), KeyValueStore::FlushResult::Failed);
 		EXPECT_TRUE(holds(*store, kNew));
 		EXPECT_EQ(readAll(path), m_oldBytes);
 		EXPECT_TRUE(holds(*KeyValueStore::open(path), kOld));
 
 		// Once the way is clear, the retained changes go out.
 		fs::remove(path + ".tmp");
-		EXPECT_TRUE(store->flush());
+		EXPECT_EQ(store->flush(), KeyValueStore::FlushResult::Durable);
 		EXPECT_EQ(readAll(path), m_newBytes);
 		EXPECT_EQ(readAll(path + ".bak"), m_oldBytes);
 	}
