@@ -1,8 +1,8 @@
 // Building and submitting a frame of 2,000 sprites of one texture on the
 // offscreen context: quads per millisecond, draw calls and allocations.
-#include <benchmark/benchmark.h>
-
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "alloc/AllocationCounter.h"
 #include "director/Director.h"
@@ -72,8 +72,8 @@ void BM_SpriteBatchFrame(benchmark::State& state) {
 		worst = std::max(worst, AllocationCounter::total() - before);
 		drawCalls = renderer.getStats().drawCalls;
 	}
-	state.counters["quads_per_ms"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()) / 1000.0,
-	                                                    benchmark::Counter::kIsRate);
+	state.counters["quads_per_ms"] = benchmark::Counter(
+	    static_cast<double>(count) * static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
 	state.counters["draw_calls"] = drawCalls;
 	// With the driver: Mesa's software rasteriser allocates its own bins.
 	state.counters["allocs_worst_frame"] = static_cast<double>(worst);

@@ -10,9 +10,9 @@
 #include "profile/UserData.h"
 #include "services/MusicHooks.h"
 #include "services/MusicManager.h"
-#include "services/SocialHooks.h"
 #include "services/Payment.h"
 #include "services/SocialGate.h"
+#include "services/SocialHooks.h"
 
 namespace {
 

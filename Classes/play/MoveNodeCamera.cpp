@@ -72,9 +72,9 @@ void MoveNode::buildCameraActions() {
 	m_cannonCameraEase = mv::EaseIn::create(m_cannonCameraMove.get(), kCannonMoveRate);
 	m_zoomAction = mv::ScaleTo::create(kPlanetZoomTime, 1.0f);
 	m_bigCannonTurn = mv::RotateTo::create(kBigCannonTurn, 0.0f);
-	m_bigCannonSequence = mv::Sequence::create(
-	    {mv::DelayTime::create(kBigCannonWait), m_bigCannonTurn.get(), mv::DelayTime::create(kBigCannonAim),
-	     mv::CallFunc::create([this] { specialCannonCallBack(); })});
+	m_bigCannonSequence = mv::Sequence::create({mv::DelayTime::create(kBigCannonWait), m_bigCannonTurn.get(),
+	                                            mv::DelayTime::create(kBigCannonAim),
+	                                            mv::CallFunc::create([this] { specialCannonCallBack(); })});
 	m_cannonFactorAction =
 	    mv::Sequence::create({mv::CallFunc::create([this] { m_bigCannonCameraFactor = kFactorStart; }),
 	                          mv::DelayTime::create(kFactorStartTime),

@@ -1,6 +1,5 @@
 #include "play/Ship.h"
 
-#include "services/MusicManager.h"
 #include <iterator>
 #include <string>
 
@@ -190,10 +189,12 @@ void Ship::reset() {
 
 void Ship::pause() {
 	pauseSchedulerAndActions();
-	for (mv::Sprite* s : {m_ship, m_tail, m_exit}) s->pauseSchedulerAndActions();
+	for (mv::Sprite* s : {m_ship, m_tail, m_exit})
+		s->pauseSchedulerAndActions();
 }
 
 void Ship::resume() {
 	resumeSchedulerAndActions();
-	for (mv::Sprite* s : {m_ship, m_tail, m_exit}) s->resumeSchedulerAndActions();
+	for (mv::Sprite* s : {m_ship, m_tail, m_exit})
+		s->resumeSchedulerAndActions();
 }

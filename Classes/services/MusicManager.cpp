@@ -23,8 +23,8 @@ constexpr int kMagnet = 11;
 constexpr int kAuto = 12;
 constexpr int kSpecial = 13;
 constexpr int kTrackCount = 14;
-const char* const kTracks[kTrackCount] = {"m_back_1",    "m_back_2",    "m_back_3",    "m_back_4",      "m_back_5",
-                                          "m_back_1_up", "m_back_2_up", "m_back_3_up", "m_back_4_up",   "m_back_5",
+const char* const kTracks[kTrackCount] = {"m_back_1",      "m_back_2",      "m_back_3",    "m_back_4",     "m_back_5",
+                                          "m_back_1_up",   "m_back_2_up",   "m_back_3_up", "m_back_4_up",  "m_back_5",
                                           "m_back_double", "m_back_magnet", "m_back_auto", "m_backspecial"};
 // Above this many checkpoints the faster set plays.
 constexpr int kFastAfter = 13;

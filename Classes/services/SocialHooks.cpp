@@ -50,7 +50,8 @@ void install() {
 	source.friendIds = [] {
 		std::vector<std::string> ids;
 		if (!FriendsManager::hasSharedFriendsManager()) return ids;
-		for (const FriendsItem& item : FriendsManager::sharedFriendsManager()->getAllFriends()) ids.push_back(item.id);
+		for (const FriendsItem& item : FriendsManager::sharedFriendsManager()->getAllFriends())
+			ids.push_back(item.id);
 		return ids;
 	};
 	SocialGate::setSource(std::move(source));

@@ -118,7 +118,8 @@ bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out) {
 	if (!file) return false;
 	char chunk[65536];
 	size_t n = 0;
-	while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) out.insert(out.end(), chunk, chunk + n);
+	while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+		out.insert(out.end(), chunk, chunk + n);
 	const bool ok = std::ferror(file) == 0;
 	std::fclose(file);
 	return ok;

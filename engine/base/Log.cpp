@@ -35,11 +35,16 @@ std::atomic<int>& minimumSlot() {
 
 const char* Log::levelName(LogLevel level) {
 	switch (level) {
-		case LogLevel::Debug: return "debug";
-		case LogLevel::Info: return "info";
-		case LogLevel::Warning: return "warning";
-		case LogLevel::Error: return "error";
-		case LogLevel::Fatal: return "fatal";
+		case LogLevel::Debug:
+			return "debug";
+		case LogLevel::Info:
+			return "info";
+		case LogLevel::Warning:
+			return "warning";
+		case LogLevel::Error:
+			return "error";
+		case LogLevel::Fatal:
+			return "fatal";
 	}
 	return "?";
 }

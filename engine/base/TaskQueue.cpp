@@ -20,7 +20,8 @@ TaskQueue::~TaskQueue() {
 		m_jobs.clear();
 	}
 	m_wake.notify_all();
-	for (std::thread& t : m_workers) t.join();
+	for (std::thread& t : m_workers)
+		t.join();
 }
 
 void TaskQueue::submit(Job job, Completion completion) {
@@ -64,7 +65,8 @@ size_t TaskQueue::runCompletions() {
 		m_running.swap(m_done);
 	}
 	const size_t n = m_running.size();
-	for (Completion& c : m_running) c();
+	for (Completion& c : m_running)
+		c();
 	m_running.clear();
 	std::lock_guard<std::mutex> lock(m_mutex);
 	m_pending -= n;

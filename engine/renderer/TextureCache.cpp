@@ -40,10 +40,11 @@ void TextureCache::addImageAsync(const std::string& path, Loaded done) {
 	if (textureForKey(path)) {
 		// Still through the queue, so the call-back never runs inside this call.
 		std::shared_ptr<bool> alive = m_alive;
-		m_tasks.submit([] {}, [this, alive, path, done = std::move(done)] {
-			Texture2D* texture = *alive ? textureForKey(path) : nullptr;
-			if (done) done(texture);
-		});
+		m_tasks.submit([] {},
+		               [this, alive, path, done = std::move(done)] {
+			               Texture2D* texture = *alive ? textureForKey(path) : nullptr;
+			               if (done) done(texture);
+		               });
 		return;
 	}
 	// The worker reads and decodes; only the frame loop touches GL and the cache.

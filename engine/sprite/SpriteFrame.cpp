@@ -5,9 +5,9 @@
 
 namespace mv {
 
-SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset,
-                                 Size originalSize) {
-	return createAutoreleasedWith<SpriteFrame>(&SpriteFrame::initWithTexture, texture, rect, rotated, offset, originalSize);
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize) {
+	return createAutoreleasedWith<SpriteFrame>(&SpriteFrame::initWithTexture, texture, rect, rotated, offset,
+	                                           originalSize);
 }
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture) {

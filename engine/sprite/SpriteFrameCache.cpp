@@ -78,7 +78,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 	auto it = m_atlases.find(plist);
 	if (it == m_atlases.end()) return;
-	for (const std::string& name : it->second) m_frames.erase(name);
+	for (const std::string& name : it->second)
+		m_frames.erase(name);
 	m_atlases.erase(it);
 }
 

@@ -9,9 +9,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 struct Touch {
 	int id = 0;
-	Vec2 location;       // where the finger is now
-	Vec2 previous;       // where it was at the last event of this touch
-	Vec2 start;          // where it began
+	Vec2 location;  // where the finger is now
+	Vec2 previous;  // where it was at the last event of this touch
+	Vec2 start;     // where it began
 };
 
 // Receives the touches it claims. The dispatcher calls these on the frame-loop

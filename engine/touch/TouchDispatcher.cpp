@@ -20,8 +20,10 @@ TouchDispatcher::TouchDispatcher() {
 }
 
 TouchDispatcher::~TouchDispatcher() {
-	for (Handler& h : m_handlers) releaseHandler(h);
-	for (Handler& h : m_pendingAdds) releaseHandler(h);
+	for (Handler& h : m_handlers)
+		releaseHandler(h);
+	for (Handler& h : m_pendingAdds)
+		releaseHandler(h);
 }
 
 void TouchDispatcher::releaseHandler(Handler& h) {
@@ -71,8 +73,10 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 }
 
 void TouchDispatcher::removeAllDelegates() {
-	for (Handler& h : m_handlers) h.removed = true;
-	for (Handler& h : m_pendingAdds) h.removed = true;
+	for (Handler& h : m_handlers)
+		h.removed = true;
+	for (Handler& h : m_pendingAdds)
+		h.removed = true;
 	m_pendingRemovals = true;
 	applyPending();
 }
@@ -105,8 +109,10 @@ bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
 
 size_t TouchDispatcher::delegateCount() const {
 	size_t n = 0;
-	for (const Handler& h : m_handlers) n += h.removed ? 0 : 1;
-	for (const Handler& h : m_pendingAdds) n += h.removed ? 0 : 1;
+	for (const Handler& h : m_handlers)
+		n += h.removed ? 0 : 1;
+	for (const Handler& h : m_pendingAdds)
+		n += h.removed ? 0 : 1;
 	return n;
 }
 
@@ -123,13 +129,14 @@ void TouchDispatcher::applyPending() {
 		}
 		std::erase_if(m_pendingAdds, [](const Handler& h) { return h.removed; });
 	}
-	for (Handler& h : m_pendingAdds) insertSorted(std::move(h));
+	for (Handler& h : m_pendingAdds)
+		insertSorted(std::move(h));
 	m_pendingAdds.clear();
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location) {
-	auto active = std::find_if(m_touches.begin(), m_touches.end(),
-	                           [id](const ActiveTouch& a) { return a.touch.id == id; });
+	auto active =
+	    std::find_if(m_touches.begin(), m_touches.end(), [id](const ActiveTouch& a) { return a.touch.id == id; });
 
 	if (phase == TouchPhase::Began) {
 		if (!m_enabled) return;
@@ -146,8 +153,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location) {
 	}
 
 	// Copy: delegates may end other touches (and so move entries) meanwhile.
-	const Touch touch = std::find_if(m_touches.begin(), m_touches.end(),
-	                                 [id](const ActiveTouch& a) { return a.touch.id == id; })->touch;
+	const Touch touch = std::find_if(m_touches.begin(), m_touches.end(), [id](const ActiveTouch& a) {
+		                    return a.touch.id == id;
+	                    })->touch;
 
 	++m_dispatchDepth;
 	// m_handlers cannot change shape while m_dispatchDepth > 0: additions
@@ -167,10 +175,17 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location) {
 		const bool swallows = h.swallows;
 		if (phase != TouchPhase::Moved) h.claimed.erase(claim);
 		switch (phase) {
-			case TouchPhase::Moved: delegate->touchMoved(touch); break;
-			case TouchPhase::Ended: delegate->touchEnded(touch); break;
-			case TouchPhase::Cancelled: delegate->touchCancelled(touch); break;
-			case TouchPhase::Began: break;
+			case TouchPhase::Moved:
+				delegate->touchMoved(touch);
+				break;
+			case TouchPhase::Ended:
+				delegate->touchEnded(touch);
+				break;
+			case TouchPhase::Cancelled:
+				delegate->touchCancelled(touch);
+				break;
+			case TouchPhase::Began:
+				break;
 		}
 		if (swallows) break;
 	}

@@ -8,8 +8,8 @@
 
 #include "base/Clock.h"
 #include "base/JsonString.h"
-#include "desktop/DesktopSocial.h"
 #include "base/Log.h"
+#include "desktop/DesktopSocial.h"
 #include "services/HostEntryPoints.h"
 
 namespace mv {

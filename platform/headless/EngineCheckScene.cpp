@@ -55,8 +55,8 @@ bool EngineCheckScene::init() {
 		s->setPosition({win.width * (0.25f + 0.25f * static_cast<float>(i)), win.height * 0.55f});
 		s->setColor(tints[i]);
 		s->setScale(0.7f + 0.2f * static_cast<float>(i));
-		s->runAction(RepeatForever::create(Sequence::create(
-		    {EaseSineInOut::create(MoveBy::create(1.0f, {0, 30})), EaseSineInOut::create(MoveBy::create(1.0f, {0, -30}))})));
+		s->runAction(RepeatForever::create(Sequence::create({EaseSineInOut::create(MoveBy::create(1.0f, {0, 30})),
+		                                                     EaseSineInOut::create(MoveBy::create(1.0f, {0, -30}))})));
 		addChild(s);
 	}
 

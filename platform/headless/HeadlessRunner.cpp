@@ -157,7 +157,8 @@ int HeadlessRunner::run() {
 
 	if (!o.social.empty()) {
 		std::string error;
-		if (!startSocial(o.social, (std::filesystem::path(dataDir) / "social-cache").string(), error)) return fail(error);
+		if (!startSocial(o.social, (std::filesystem::path(dataDir) / "social-cache").string(), error))
+			return fail(error);
 	}
 	struct StopSocial {
 		~StopSocial() { stopSocial(); }

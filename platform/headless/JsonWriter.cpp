@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "assets/OutputFile.h"
-
 #include "base/JsonString.h"
 
 namespace mv {

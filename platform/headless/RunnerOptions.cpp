@@ -65,8 +65,7 @@ bool RunnerOptions::parse(const std::vector<std::string>& args, RunnerOptions& o
 	out = RunnerOptions();
 	static const CommandLine::OptionTable kTable = {
 	    {"--size", "--frames", "--dt", "--seed", "--hero", "--assets", "--data-dir", "--screenshot",
-	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene",
-	     "--social"},
+	     "--screenshot-every", "--out", "--report", "--touches", "--contact-sheets", "--scene", "--social"},
 	    {"--help", "--autoplay", "--until-results", "--keep-data", "--version"}};
 	std::vector<CommandLine::Option> options;
 	if (!CommandLine::split(args, kTable, options, error)) return false;

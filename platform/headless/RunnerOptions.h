@@ -8,25 +8,25 @@
 namespace mv {
 
 struct RunnerOptions {
-	int width = 1136;                // screen pixels
+	int width = 1136;  // screen pixels
 	int height = 640;
 	int frames = 600;
-	double dt = 1.0 / 60.0;          // fixed frame step, seconds
+	double dt = 1.0 / 60.0;  // fixed frame step, seconds
 	uint64_t seed = 1;
-	std::string assets;              // asset root ("" = the build's own)
-	std::string dataDir;             // where the store lives ("" = a fresh temporary folder)
-	std::string screenshot;          // PNG after the last frame
-	int screenshotEvery = 0;         // with screenshotDir: a PNG every N frames
+	std::string assets;       // asset root ("" = the build's own)
+	std::string dataDir;      // where the store lives ("" = a fresh temporary folder)
+	std::string screenshot;   // PNG after the last frame
+	int screenshotEvery = 0;  // with screenshotDir: a PNG every N frames
 	std::string screenshotDir;
-	std::string report;              // JSON report file
-	std::string touches;             // touch script to replay (script/TouchScript.h)
-	std::string social;              // social fixture (desktop/DesktopSocial.h); "" = no network
-	std::string scene = "game";      // "game", "engine-check" or a special arena (specialArena())
-	std::string contactSheetDir;     // set: write the atlases' contact sheets there instead of running
-	bool autoplay = false;           // the bot plays the game
-	bool untilResults = false;       // stop after the frame that hands the play to the results
-	int hero = 0;                    // 1..5; 0 = the hero last played
-	bool keepData = false;           // leave the temporary data folder behind
+	std::string report;           // JSON report file
+	std::string touches;          // touch script to replay (script/TouchScript.h)
+	std::string social;           // social fixture (desktop/DesktopSocial.h); "" = no network
+	std::string scene = "game";   // "game", "engine-check" or a special arena (specialArena())
+	std::string contactSheetDir;  // set: write the atlases' contact sheets there instead of running
+	bool autoplay = false;        // the bot plays the game
+	bool untilResults = false;    // stop after the frame that hands the play to the results
+	int hero = 0;                 // 1..5; 0 = the hero last played
+	bool keepData = false;        // leave the temporary data folder behind
 	bool help = false;
 	bool version = false;
 

@@ -1,12 +1,12 @@
 // A whole play by the bot, headless, on the real game: the first play of a
 // fresh install (the tutorial course and its hints) and on through a
 // checkpoint until the clock runs out.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "alloc/AllocationCounter.h"
 #include "gl/HeadlessGlContext.h"

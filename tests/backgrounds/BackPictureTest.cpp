@@ -75,7 +75,8 @@ TEST_F(BackPictureTest, EveryPictureCoversTheScreenEvenWhenShaken) {
 size_t uncovered(const Image& image) {
 	size_t n = 0;
 	for (size_t p = 0; p + 3 < image.rgba.size(); p += 4)
-		n += image.rgba[p] == kPictureClear.r && image.rgba[p + 1] == kPictureClear.g && image.rgba[p + 2] == kPictureClear.b;
+		n += image.rgba[p] == kPictureClear.r && image.rgba[p + 1] == kPictureClear.g &&
+		     image.rgba[p + 2] == kPictureClear.b;
 	return n;
 }
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/TaskQueue.h"
 #include "support/EngineTest.h"
@@ -49,7 +49,8 @@ TEST_F(TaskQueueTest, EveryJobGetsExactlyOneCompletion) {
 	queue.submit([] {}, nullptr);  // no completion wanted: still finishes
 	queue.waitIdle();
 	driver.step(3);
-	for (int c : completions) EXPECT_EQ(c, 1);
+	for (int c : completions)
+		EXPECT_EQ(c, 1);
 	EXPECT_EQ(queue.pending(), 0u);
 }
 
@@ -58,10 +59,14 @@ TEST(TaskQueueShutdown, DestroyingTheQueueDropsWaitingWorkWithoutRunningCompleti
 	{
 		TaskQueue queue(1);
 		std::atomic<bool> release{false};
-		queue.submit([&] {
-			while (!release) std::this_thread::yield();
-		}, [&] { ++completions; });
-		for (int i = 0; i < 10; ++i) queue.submit([] {}, [&] { ++completions; });
+		queue.submit(
+		    [&] {
+			    while (!release)
+				    std::this_thread::yield();
+		    },
+		    [&] { ++completions; });
+		for (int i = 0; i < 10; ++i)
+			queue.submit([] {}, [&] { ++completions; });
 		release = true;
 	}
 	EXPECT_EQ(completions, 0);

@@ -119,9 +119,10 @@ TEST(DesktopOptionsTest, FlagsWinOverTheEnvironment) {
 	EXPECT_EQ(o.width, 1136);
 	EXPECT_EQ(o.height, 640);
 
-	ASSERT_TRUE(DesktopOptions::parse({"--store", "succeed", "--seed", "5", "--data-dir", "/tmp/mv", "--size",
-	                                   "800x480", "--frames", "30", "--record", "r.txt", "--screenshot", "s.png", "--touches", "t.txt"},
-	                                  lookup, o, error))
+	ASSERT_TRUE(
+	    DesktopOptions::parse({"--store", "succeed", "--seed", "5", "--data-dir", "/tmp/mv", "--size", "800x480",
+	                           "--frames", "30", "--record", "r.txt", "--screenshot", "s.png", "--touches", "t.txt"},
+	                          lookup, o, error))
 	    << error;
 	EXPECT_EQ(o.store, DesktopHost::StoreMode::Succeed);
 	EXPECT_EQ(o.seed, 5u);

@@ -13,8 +13,8 @@
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
-#include "widgets/Button.h"
 #include "support/ScenePicture.h"
+#include "widgets/Button.h"
 
 namespace mv::test {
 namespace {

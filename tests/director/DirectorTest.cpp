@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "action/Action.h"
 #include "node/Node.h"
@@ -129,8 +129,8 @@ TEST_F(DirectorTest, FadeShowsOldThenNewBehindAVeilAndReleasesTheOldAtTheEnd) {
 		int veil;
 	};
 	const Expect expected[] = {
-	    {1, oldScene, 51}, {2, oldScene, 102}, {4, oldScene, 204}, {5, newScene, 255},
-	    {6, newScene, 204}, {9, newScene, 51},
+	    {1, oldScene, 51},  {2, oldScene, 102}, {4, oldScene, 204},
+	    {5, newScene, 255}, {6, newScene, 204}, {9, newScene, 51},
 	};
 	int at = 0;
 	for (const Expect& e : expected) {
@@ -178,9 +178,9 @@ TEST_F(DirectorTest, ExactFitStretchesTheDesignAreaOverTheSurface) {
 		Vec2 pixels, design;
 	};
 	const Case cases[] = {
-	    {{0, 800}, {0, 0}},          // bottom-left
-	    {{1280, 0}, {1024, 640}},    // top-right
-	    {{640, 400}, {512, 320}},    // centre
+	    {{0, 800}, {0, 0}},        // bottom-left
+	    {{1280, 0}, {1024, 640}},  // top-right
+	    {{640, 400}, {512, 320}},  // centre
 	    {{128, 720}, {102.4f, 64}},
 	};
 	for (const Case& c : cases) {

@@ -13,10 +13,10 @@
 #endif
 
 #if defined(MV_LEAK_CHECK_HOOKS)
-#include <link.h>
-
 #include <cstdio>
 #include <cstring>
+
+#include <link.h>
 
 namespace {
 

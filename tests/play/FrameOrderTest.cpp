@@ -20,8 +20,8 @@ TEST_F(FrameOrderTest, ABugSlashedInTheFrameOfALandingCountsForThatLanding) {
 	Star* from = isolate(0, kStillPlanet, Vec2(0.0f, 0.0f));
 	Star* to = world->getStar(1);
 	to->resetStar(kStillPlanet.data());
-	to->setPosition(MoveNode::countNextPoint(from->getPosition(), from->getR(), from->getNextAngle(),
-	                                         from->getNextX(), GameController::getNinjaSpeed(), from->getType()));
+	to->setPosition(MoveNode::countNextPoint(from->getPosition(), from->getR(), from->getNextAngle(), from->getNextX(),
+	                                         GameController::getNinjaSpeed(), from->getType()));
 	BugList* ring = from->getBugList();
 	for (int i = 0; i < BugList::kBugCount; ++i)
 		ring->getBugByIndex(i)->setBugState(Bug::kRemoved);

@@ -10,11 +10,11 @@
 
 #include "MoveNodeFixture.h"
 #include "action/Actions.h"
+#include "alloc/AllocationCounter.h"
 #include "effects/BigCannonEffectBack.h"
 #include "effects/BigCannonEffectFront.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
-#include "alloc/AllocationCounter.h"
 #include "hud/TimeUI.h"
 #include "play/Bug.h"
 #include "play/Ship.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "MoveNodeFixture.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/TimeUI.h"
 #include "play/GameScene.h"
 #include "play/MoveNode.h"
 #include "play/Ship.h"
 #include "play/Star.h"
-#include "MoveNodeFixture.h"
 
 namespace mv::test {
 namespace {

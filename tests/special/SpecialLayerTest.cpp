@@ -17,12 +17,12 @@
 #include "renderer/TextureCache.h"
 #include "special/SpecialFixture.h"
 #include "special/SpecialTwo.h"
-#include "support/LogCapture.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/LogCapture.h"
+#include "support/ScenePicture.h"
 #include "touch/Touch.h"
 #include "widgets/TextSprite.h"
-#include "support/ScenePicture.h"
 
 namespace mv::test {
 namespace {

@@ -5,9 +5,9 @@
 // only test binaries that link the GL platform library include it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "director/Director.h"
 #include "gl/HeadlessGlContext.h"

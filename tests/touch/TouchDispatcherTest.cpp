@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "touch/TouchDispatcher.h"
 
@@ -22,9 +22,7 @@ public:
 	}
 	void touchMoved(const Touch& t) override { m_log->push_back(m_name + " moved " + std::to_string(t.id)); }
 	void touchEnded(const Touch& t) override { m_log->push_back(m_name + " ended " + std::to_string(t.id)); }
-	void touchCancelled(const Touch& t) override {
-		m_log->push_back(m_name + " cancelled " + std::to_string(t.id));
-	}
+	void touchCancelled(const Touch& t) override { m_log->push_back(m_name + " cancelled " + std::to_string(t.id)); }
 
 	std::function<void()> onBegan;
 
@@ -125,7 +123,7 @@ TEST(TouchDispatcherTest, HandlersAddedOrRemovedDuringDispatchCountFromTheNextEv
 	a.onBegan = [&] {
 		if (!d.hasDelegate(&added)) {
 			d.addTargetedDelegate(&added, -500, false);  // would be first, but only from the next touch
-			d.removeDelegate(&b);                         // still hears this touch
+			d.removeDelegate(&b);                        // still hears this touch
 		}
 	};
 	d.addTargetedDelegate(&a, 0, false);

@@ -1,20 +1,19 @@
 // Opens the desktop window on whatever display there is (CI runs it under
 // Xvfb), draws a frame through the engine and reads it back from the window's
 // own framebuffer.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "node/LayerColor.h"
 #include "renderer/GL.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "support/EngineTest.h"
 #include "window/SdlWindow.h"
-#include "node/LayerColor.h"
-
-#include <SDL.h>
 
 namespace mv {
 namespace {

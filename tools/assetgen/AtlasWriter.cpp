@@ -1,12 +1,12 @@
 #include "AtlasWriter.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <stb_image_write.h>
 
 namespace assetgen {
 
@@ -23,7 +23,8 @@ struct Placed {
 // Shelf packing, tallest first: simple, deterministic, good enough here.
 bool pack(const std::map<std::string, FrameSpec>& frames, int width, std::vector<Placed>& out, int& height) {
 	std::vector<const FrameSpec*> order;
-	for (const auto& [name, f] : frames) order.push_back(&f);
+	for (const auto& [name, f] : frames)
+		order.push_back(&f);
 	std::stable_sort(order.begin(), order.end(), [](const FrameSpec* a, const FrameSpec* b) {
 		if (a->height != b->height) return a->height > b->height;
 		return a->name < b->name;
@@ -117,7 +118,8 @@ bool writeAtlas(const std::string& outDir, const std::string& atlas, const std::
 	}
 
 	std::vector<Placed> byName = placed;
-	std::sort(byName.begin(), byName.end(), [](const Placed& a, const Placed& b) { return a.frame->name < b.frame->name; });
+	std::sort(byName.begin(), byName.end(),
+	          [](const Placed& a, const Placed& b) { return a.frame->name < b.frame->name; });
 	std::string plist =
 	    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 	    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -126,9 +128,8 @@ bool writeAtlas(const std::string& outDir, const std::string& atlas, const std::
 	char line[160];
 	for (const Placed& p : byName) {
 		plist += "\t\t<key>" + p.frame->name + "</key>\n\t\t<dict>\n";
-		std::snprintf(line, sizeof(line),
-		              "\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,%d},{%d,%d}}</string>\n", p.x, p.y,
-		              p.frame->width, p.frame->height);
+		std::snprintf(line, sizeof(line), "\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,%d},{%d,%d}}</string>\n", p.x,
+		              p.y, p.frame->width, p.frame->height);
 		plist += line;
 		plist += "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n\t\t\t<key>rotated</key>\n\t\t\t<false/>\n";
 		std::snprintf(line, sizeof(line), "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
@@ -138,7 +139,8 @@ bool writeAtlas(const std::string& outDir, const std::string& atlas, const std::
 	plist += "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n\t\t<key>format</key>\n\t\t<integer>2</integer>\n";
 	std::snprintf(line, sizeof(line), "\t\t<key>size</key>\n\t\t<string>{%d,%d}</string>\n", width, height);
 	plist += line;
-	plist += "\t\t<key>textureFileName</key>\n\t\t<string>" + baseName(atlas) + ".png</string>\n\t</dict>\n</dict>\n</plist>\n";
+	plist += "\t\t<key>textureFileName</key>\n\t\t<string>" + baseName(atlas) +
+	         ".png</string>\n\t</dict>\n</dict>\n</plist>\n";
 	return writeText(outDir + "/" + atlas + ".plist", plist, error);
 }
 

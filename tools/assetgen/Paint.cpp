@@ -1,9 +1,9 @@
 #include "Paint.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <pango/pangocairo.h>
 
 namespace assetgen {
 
@@ -108,7 +108,8 @@ void Paint::panel(double x, double y, double w, double h, double radius, Rgba bo
 	roundedRect(x + inset, y + inset, w - outline, h - outline, radius);
 	fillVertical(body.shade(0.25), body.shade(-0.2), true);
 	stroke(body.shade(-0.65), outline);
-	roundedRect(x + outline * 1.5, y + outline * 1.5, w - outline * 3, h - outline * 3, std::max(0.0, radius - outline));
+	roundedRect(x + outline * 1.5, y + outline * 1.5, w - outline * 3, h - outline * 3,
+	            std::max(0.0, radius - outline));
 	stroke(body.shade(0.45).withAlpha(0.6), std::max(1.0, outline * 0.5));
 }
 
@@ -117,14 +118,14 @@ void Paint::glow(double x, double y, double radius, Rgba color) {
 	fillRadial(x, y, radius, color, color.withAlpha(0));
 }
 
-void Paint::text(const std::string& text, double x, double y, double w, double h, double size, Rgba color,
-                 Align align, Rgba outline, double outlineWidth, const std::string& font) {
+void Paint::text(const std::string& text, double x, double y, double w, double h, double size, Rgba color, Align align,
+                 Rgba outline, double outlineWidth, const std::string& font) {
 	PangoLayout* layout = pango_cairo_create_layout(m_cr);
 	PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
 	pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
 	pango_layout_set_font_description(layout, desc);
 	pango_layout_set_text(layout, text.c_str(), -1);
-	pango_layout_set_alignment(layout, align == Align::Left     ? PANGO_ALIGN_LEFT
+	pango_layout_set_alignment(layout, align == Align::Left    ? PANGO_ALIGN_LEFT
 	                                   : align == Align::Right ? PANGO_ALIGN_RIGHT
 	                                                           : PANGO_ALIGN_CENTER);
 	PangoRectangle ink, logical;

@@ -6,10 +6,10 @@
 // light shapes, and lettering with an outline so it reads on any background.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
+
+#include <cairo.h>
 
 namespace assetgen {
 

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
 	addSounds(set);
 	addIconArt(set);
 	if (!set.problems().empty()) {
-		for (const std::string& p : set.problems()) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+		for (const std::string& p : set.problems())
+			std::fprintf(stderr, "assetgen: %s\n", p.c_str());
 		return 1;
 	}
 
@@ -98,14 +99,16 @@ int main(int argc, char** argv) {
 	};
 	const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
 	std::vector<std::thread> pool;
-	for (unsigned i = 0; i < threads; ++i) pool.emplace_back(worker);
-	for (std::thread& t : pool) t.join();
+	for (unsigned i = 0; i < threads; ++i)
+		pool.emplace_back(worker);
+	for (std::thread& t : pool)
+		t.join();
 	if (failed) return 1;
 
 	size_t frames = 0;
-	for (const auto& [atlas, f] : set.atlases()) frames += f.size();
-	std::printf("assetgen: %zu atlases (%zu frames), %zu pictures, %zu sounds, %zu files in %s\n",
-	            set.atlases().size(), frames, set.images().size(), set.sounds().size(), set.files().size(),
-	            out.c_str());
+	for (const auto& [atlas, f] : set.atlases())
+		frames += f.size();
+	std::printf("assetgen: %zu atlases (%zu frames), %zu pictures, %zu sounds, %zu files in %s\n", set.atlases().size(),
+	            frames, set.images().size(), set.sounds().size(), set.files().size(), out.c_str());
 	return 0;
 }

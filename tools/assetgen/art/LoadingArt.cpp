@@ -125,7 +125,7 @@ void drawTail(Paint& p, int frame) {
 		cairo_curve_to(cr, base - len * 0.5, cy - th * 0.9, base - len * 0.8, cy - th * 0.3, base - len, cy);
 		cairo_curve_to(cr, base - len * 0.8, cy + th * 0.3, base - len * 0.5, cy + th * 0.9, base + 4, cy + th);
 		cairo_close_path(cr);
-		const Rgba c = layer == 0 ? Rgba::bytes(255, 120, 60).withAlpha(0.65)
+		const Rgba c = layer == 0   ? Rgba::bytes(255, 120, 60).withAlpha(0.65)
 		               : layer == 1 ? Rgba::bytes(255, 200, 80).withAlpha(0.85)
 		                            : Rgba::bytes(255, 255, 220).withAlpha(0.95);
 		cairo_pattern_t* g = cairo_pattern_create_linear(base, 0, base - len, 0);

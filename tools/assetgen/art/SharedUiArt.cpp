@@ -21,10 +21,10 @@ constexpr const char* kBase1 = "scene/base1";
 
 // Achievement titles by type + 1; the lists and the banner show them.
 const char* const kArchTitles[22] = {
-    "Night Runner",  "Combo Master", "Clan Leader",    "Second Chance", "Record Breaker", "Double Leap",
-    "Bug Hunter",    "Autopilot",    "Star Walker",    "Peaceful Path", "Giant Slayer",   "Rising Ninja",
-    "Frenzy",        "High Scorer",  "Endurance",      "Star Skipper",  "Good Company",   "Generous Soul",
-    "Popular",       "Magnetic",     "Double Trouble", "Time Bender",
+    "Night Runner", "Combo Master", "Clan Leader",    "Second Chance", "Record Breaker", "Double Leap",
+    "Bug Hunter",   "Autopilot",    "Star Walker",    "Peaceful Path", "Giant Slayer",   "Rising Ninja",
+    "Frenzy",       "High Scorer",  "Endurance",      "Star Skipper",  "Good Company",   "Generous Soul",
+    "Popular",      "Magnetic",     "Double Trouble", "Time Bender",
 };
 
 void addMoneyIcons(AssetSet& set, const std::string& atlas) {
@@ -43,16 +43,14 @@ ButtonLook roundIconButton(Rgba colour, Icon icon, double iconSize) {
 
 // The small green "+" of the top bar, the prop shop and the home slots.
 void addPlusButtons(AssetSet& set, const std::string& atlas, bool withDis) {
-	const ButtonLook look = roundIconButton(palette::buttonGo, [](Paint& p, double x, double y, double s) {
-		plusMark(p, x, y, s);
-	}, 26);
+	const ButtonLook look = roundIconButton(
+	    palette::buttonGo, [](Paint& p, double x, double y, double s) { plusMark(p, x, y, s); }, 26);
 	buttonSet(set, atlas, "topBar_add", 44, 44, look, withDis);
 }
 
 void addCloseButton(AssetSet& set, const std::string& atlas, const std::string& base, int size) {
-	const ButtonLook look = roundIconButton(palette::buttonClose, [](Paint& p, double x, double y, double s) {
-		crossMark(p, x, y, s);
-	}, size * 0.5);
+	const ButtonLook look = roundIconButton(
+	    palette::buttonClose, [](Paint& p, double x, double y, double s) { crossMark(p, x, y, s); }, size * 0.5);
 	buttonSet(set, atlas, base, size, size, look);
 }
 
@@ -95,11 +93,9 @@ void addTopBar(AssetSet& set) {
 		clock(p, o + 212, 38, 26, Rgba::bytes(120, 200, 255));
 		plate(p, o + 230, 24, 102, 28, 12);
 	});
-	buttonSet(set, kBase, "topBar_set", 54, 54, roundIconButton(palette::buttonNeutral,
-	                                                              [](Paint& p, double x, double y, double s) {
-		                                                              gear(p, x, y, s);
-	                                                              },
-	                                                              30));
+	buttonSet(set, kBase, "topBar_set", 54, 54,
+	          roundIconButton(
+	              palette::buttonNeutral, [](Paint& p, double x, double y, double s) { gear(p, x, y, s); }, 30));
 	addPlusButtons(set, kBase, false);
 	// Earn gems: the game puts a gem at (145, 25) on it.
 	ButtonLook eg;
@@ -206,15 +202,12 @@ void addSettings(AssetSet& set) {
 			icon(p, 26, 26, 30);
 		};
 	};
-	set.frame(kBase, "setting_sound.png", 52, 52, iconDisc([](Paint& p, double x, double y, double s) {
-		speaker(p, x, y, s);
-	}));
-	set.frame(kBase, "setting_music.png", 52, 52, iconDisc([](Paint& p, double x, double y, double s) {
-		musicNote(p, x, y, s);
-	}));
-	set.frame(kBase, "setting_notification.png", 52, 52, iconDisc([](Paint& p, double x, double y, double s) {
-		bell(p, x, y, s);
-	}));
+	set.frame(kBase, "setting_sound.png", 52, 52,
+	          iconDisc([](Paint& p, double x, double y, double s) { speaker(p, x, y, s); }));
+	set.frame(kBase, "setting_music.png", 52, 52,
+	          iconDisc([](Paint& p, double x, double y, double s) { musicNote(p, x, y, s); }));
+	set.frame(kBase, "setting_notification.png", 52, 52,
+	          iconDisc([](Paint& p, double x, double y, double s) { bell(p, x, y, s); }));
 	set.frame(kBase, "setting_line.png", 320, 4, [](Paint& p) {
 		p.rect(0, 0, 320, 1.5);
 		p.fill(palette::ink.withAlpha(0.7));

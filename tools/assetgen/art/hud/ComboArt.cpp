@@ -12,7 +12,8 @@ const char* const kAtlas = "combo1";
 
 std::vector<std::string> digits() {
 	std::vector<std::string> d;
-	for (char c = '0'; c <= '9'; ++c) d.push_back(std::string(1, c));
+	for (char c = '0'; c <= '9'; ++c)
+		d.push_back(std::string(1, c));
 	return d;
 }
 
@@ -42,7 +43,8 @@ GlyphFont countFont() {
 void sparkle(Paint& p, double x, double y, double r, Rgba c) {
 	p.glow(x, y, r * 1.3, c.withAlpha(0.5));
 	const double s = r * 0.22;
-	const double pts[16] = {x, y - r, x + s, y - s, x + r, y, x + s, y + s, x, y + r, x - s, y + s, x - r, y, x - s, y - s};
+	const double pts[16] = {x, y - r, x + s, y - s, x + r, y, x + s, y + s,
+	                        x, y + r, x - s, y + s, x - r, y, x - s, y - s};
 	p.polygon(pts, 8);
 	p.fill(Rgba{1, 1, 1, 1});
 }
@@ -81,9 +83,8 @@ void addComboArt(AssetSet& set) {
 	const Extent hits = measure("HITS", count.style.font, size);
 	const int hw = static_cast<int>(std::ceil(hits.w + count.style.outlineWidth * 2 + 4 + count.style.shadow));
 	const Lettering hitsStyle = count.style;
-	set.frame(kAtlas, "hits.png", hw, count.height, [=](Paint& p) {
-		wordAt(p, "HITS", count.style.outlineWidth + 1 - hits.x, baseline, size, hitsStyle);
-	});
+	set.frame(kAtlas, "hits.png", hw, count.height,
+	          [=](Paint& p) { wordAt(p, "HITS", count.style.outlineWidth + 1 - hits.x, baseline, size, hitsStyle); });
 
 	GlyphFont score;
 	score.atlas = kAtlas;

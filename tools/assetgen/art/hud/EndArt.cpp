@@ -20,7 +20,8 @@ constexpr int kPillarW = 68, kPillarH = 592, kStripW = 745, kBottomH = 24, kMidH
 
 std::vector<std::string> digits() {
 	std::vector<std::string> d;
-	for (char c = '0'; c <= '9'; ++c) d.push_back(std::string(1, c));
+	for (char c = '0'; c <= '9'; ++c)
+		d.push_back(std::string(1, c));
 	return d;
 }
 
@@ -119,8 +120,8 @@ void pill(AssetSet& set, const std::string& name, int w, int h, Rgba body, bool 
 }
 
 // A round button with an icon above a small word.
-void roundWordButton(AssetSet& set, const std::string& name, int size, Rgba body, bool pressed,
-                     const std::string& text, std::function<void(Paint&, double, double, double)> icon) {
+void roundWordButton(AssetSet& set, const std::string& name, int size, Rgba body, bool pressed, const std::string& text,
+                     std::function<void(Paint&, double, double, double)> icon) {
 	set.frame(kAtlas, name, size, size, [=](Paint& p) {
 		const double r = size * 0.5 - 2;
 		roundButton(p, size * 0.5, size * 0.5, r, body, pressed);
@@ -133,9 +134,9 @@ void roundWordButton(AssetSet& set, const std::string& name, int size, Rgba body
 }
 
 void arrowPath(Paint& p, double cx, double cy, double s) {
-	const double pts[14] = {cx - s * 0.8, cy - s * 0.28, cx + s * 0.05, cy - s * 0.28, cx + s * 0.05, cy - s * 0.7,
-	                        cx + s * 0.85, cy,           cx + s * 0.05, cy + s * 0.7,  cx + s * 0.05, cy + s * 0.28,
-	                        cx - s * 0.8, cy + s * 0.28};
+	const double pts[14] = {
+	    cx - s * 0.8, cy - s * 0.28, cx + s * 0.05, cy - s * 0.28, cx + s * 0.05, cy - s * 0.7, cx + s * 0.85,
+	    cy,           cx + s * 0.05, cy + s * 0.7,  cx + s * 0.05, cy + s * 0.28, cx - s * 0.8, cy + s * 0.28};
 	p.polygon(pts, 7);
 }
 
@@ -146,7 +147,9 @@ void addButtons(AssetSet& set) {
 		pill(set, "end_share_score" + sfx, 190, 62, palette::buttonBuy, down, "SHARE SCORE");
 		pill(set, "end_submit_score" + sfx, 230, 62, palette::buttonGo, down, "SUBMIT SCORE");
 		roundWordButton(set, "end_replay" + sfx, 116, palette::buttonGo, down, "REPLAY",
-		                [](Paint& p, double cx, double cy, double s) { replayIcon(p, cx, cy, s, Rgba{1, 1, 1, 1}); });
+		                [](Paint& p, double cx, double cy, double s) {
+			                replayIcon(p, cx, cy, s, Rgba{1, 1, 1, 1});
+		                });
 		roundWordButton(set, "end_next" + sfx, 116, palette::buttonNeutral, down, "NEXT",
 		                [](Paint& p, double cx, double cy, double s) {
 			                arrowPath(p, cx, cy, s);
@@ -170,9 +173,8 @@ void addWords(AssetSet& set) {
 		s.bottom = Rgba::bytes(190, 220, 255);
 		word(p, "YOUR SCORE", 0, 0, 280, 48, 36, s);
 	});
-	set.frame(kAtlas, "end_new_high_score.png", 300, 50, [](Paint& p) {
-		word(p, "NEW HIGH SCORE!", 0, 0, 300, 50, 40, goldLettering(5));
-	});
+	set.frame(kAtlas, "end_new_high_score.png", 300, 50,
+	          [](Paint& p) { word(p, "NEW HIGH SCORE!", 0, 0, 300, 50, 40, goldLettering(5)); });
 	set.frame(kAtlas, "end_level_title.png", 132, 50, [](Paint& p) {
 		Lettering s = goldLettering(5);
 		s.top = Rgba::bytes(250, 255, 190);
@@ -198,12 +200,10 @@ void addWords(AssetSet& set) {
 		s.font = "DejaVu Sans Bold Oblique";
 		word(p, "NEW RECORD!", 0, 0, 560, 130, 96, s);
 	});
-	set.frame(kAtlas, "earn_coins.png", 200, 34, [](Paint& p) {
-		word(p, "COINS EARNED", 0, 0, 200, 34, 26, plainLettering(3));
-	});
-	set.frame(kAtlas, "b_score_bonus.png", 200, 34, [](Paint& p) {
-		word(p, "RECORD BONUS", 0, 0, 200, 34, 26, goldLettering(3));
-	});
+	set.frame(kAtlas, "earn_coins.png", 200, 34,
+	          [](Paint& p) { word(p, "COINS EARNED", 0, 0, 200, 34, 26, plainLettering(3)); });
+	set.frame(kAtlas, "b_score_bonus.png", 200, 34,
+	          [](Paint& p) { word(p, "RECORD BONUS", 0, 0, 200, 34, 26, goldLettering(3)); });
 }
 
 void addFonts(AssetSet& set) {

@@ -1,10 +1,10 @@
 #include "art/hud/HudKit.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include <pango/pangocairo.h>
 
 #include "art/Palette.h"
 
@@ -94,7 +94,8 @@ bool isDigit(const std::string& c) {
 }  // namespace
 
 Lcg::Lcg(const std::string& seed) : m_state(2166136261u) {
-	for (unsigned char c : seed) m_state = (m_state ^ c) * 16777619u;
+	for (unsigned char c : seed)
+		m_state = (m_state ^ c) * 16777619u;
 	if (m_state == 0) m_state = 1;
 }
 
@@ -279,7 +280,7 @@ void replayIcon(Paint& p, double cx, double cy, double r, Rgba color) {
 		const double tx = -std::sin(a1), ty = std::cos(a1);
 		const double nx = std::cos(a1), ny = std::sin(a1);
 		const double s = r * 0.42;
-		const double tri[6] = {hx + tx * s * 0.9, hy + ty * s * 0.9, hx + nx * s - tx * s * 0.3,
+		const double tri[6] = {hx + tx * s * 0.9,          hy + ty * s * 0.9,          hx + nx * s - tx * s * 0.3,
 		                       hy + ny * s - ty * s * 0.3, hx - nx * s - tx * s * 0.3, hy - ny * s - ty * s * 0.3};
 		p.polygon(tri, 3);
 		if (pass == 0) {

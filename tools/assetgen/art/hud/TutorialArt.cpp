@@ -86,8 +86,10 @@ void addTutorialArt(AssetSet& set) {
 	bubble(set, "tutorial_choosehero.png", 400, 130, "CHOOSE YOUR NINJA!", "Pick a hero from the bar below.");
 	bubble(set, "tutorial_jump.png", 380, 140, "TAP TO JUMP!", "Leap when you face\nthe next star.");
 	bubble(set, "tutorial_killall.png", 380, 140, "SLASH THE BUGS!", "Fly through every bug\non the way.");
-	bubble(set, "tutorial_killall2.png", 400, 140, "CLEAR THE ROW!", "Get every bug of a leap\nto keep your combo going.");
-	bubble(set, "tutorial_cp.png", 420, 140, "CHECKPOINT", "Stars left to the next checkpoint.\nReach it for more time!");
+	bubble(set, "tutorial_killall2.png", 400, 140, "CLEAR THE ROW!",
+	       "Get every bug of a leap\nto keep your combo going.");
+	bubble(set, "tutorial_cp.png", 420, 140, "CHECKPOINT",
+	       "Stars left to the next checkpoint.\nReach it for more time!");
 	bubble(set, "tutorial_time.png", 380, 140, "WATCH THE CLOCK!",
 	       "Checkpoints add time. Cleared\nrows fill the bonus bar.");
 	bubble(set, "tutorial_prop.png", 340, 120, "USE A PROP!", "Tap the button below.");

@@ -26,8 +26,12 @@ constexpr int kWidth = kSide * 2 + kCentre;
 constexpr int kHeight = 768;
 
 // Design point (x, y) of the 960 x 640 layout to panorama pixels.
-double px(double x) { return kSide + kCentre * 0.5 + (x - 480); }
-double py(double y) { return kHeight * 0.5 - (y - 320); }
+double px(double x) {
+	return kSide + kCentre * 0.5 + (x - 480);
+}
+double py(double y) {
+	return kHeight * 0.5 - (y - 320);
+}
 
 std::string framePlist(const std::string& texture, const std::string& left, const std::string& centre,
                        const std::string& right) {
@@ -43,11 +47,12 @@ std::string framePlist(const std::string& texture, const std::string& left, cons
 	Entry entries[3] = {{&centre, kSide, kCentre}, {&left, 0, kSide}, {&right, kSide + kCentre, kSide}};
 	for (const Entry& e : entries) {
 		char line[400];
-		std::snprintf(line, sizeof(line),
-		              "\t\t<key>%s</key>\n\t\t<dict>\n\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,0},{%d,%d}}</string>\n"
-		              "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
-		              "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
-		              e.name->c_str(), e.x, e.w, kHeight, e.w, kHeight);
+		std::snprintf(
+		    line, sizeof(line),
+		    "\t\t<key>%s</key>\n\t\t<dict>\n\t\t\t<key>frame</key>\n\t\t\t<string>{{%d,0},{%d,%d}}</string>\n"
+		    "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
+		    "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
+		    e.name->c_str(), e.x, e.w, kHeight, e.w, kHeight);
 		out += line;
 	}
 	char meta[200];
@@ -66,7 +71,8 @@ struct Stop {
 void sky(Paint& p, const Stop* stops, int n) {
 	cairo_t* cr = p.cr();
 	cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHeight);
-	for (int i = 0; i < n; ++i) cairo_pattern_add_color_stop_rgb(g, stops[i].at, stops[i].c.r, stops[i].c.g, stops[i].c.b);
+	for (int i = 0; i < n; ++i)
+		cairo_pattern_add_color_stop_rgb(g, stops[i].at, stops[i].c.r, stops[i].c.g, stops[i].c.b);
 	cairo_rectangle(cr, 0, 0, kWidth, kHeight);
 	cairo_set_source(cr, g);
 	cairo_fill(cr);
@@ -101,8 +107,8 @@ void ridge(Paint& p, const std::string& seed, double y, double amp, Rgba top, Rg
 	cairo_new_path(cr);
 	cairo_move_to(cr, 0, kHeight);
 	for (int x = 0; x <= kWidth + 6; x += 6) {
-		const double h = amp * (0.6 * std::sin(x * f1 + ph1) + 0.3 * std::sin(x * f2 + ph2) +
-		                        0.1 * std::sin(x * 0.05 + ph1));
+		const double h =
+		    amp * (0.6 * std::sin(x * f1 + ph1) + 0.3 * std::sin(x * f2 + ph2) + 0.1 * std::sin(x * 0.05 + ph1));
 		cairo_line_to(cr, x, y - h);
 	}
 	cairo_line_to(cr, kWidth, kHeight);
@@ -140,7 +146,7 @@ void pagoda(Paint& p, double cx, double baseY, double s, Rgba body, Rgba light) 
 void pine(Paint& p, double cx, double baseY, double s, Rgba c) {
 	for (int i = 0; i < 3; ++i) {
 		const double w = s * (0.34 - i * 0.08), top = baseY - s * (0.3 + i * 0.24);
-		const double pts[] = {cx - w, baseY - s * (0.08 + i * 0.24), cx + w, baseY - s * (0.08 + i * 0.24), cx,
+		const double pts[] = {cx - w,        baseY - s * (0.08 + i * 0.24), cx + w, baseY - s * (0.08 + i * 0.24), cx,
 		                      top - s * 0.12};
 		p.polygon(pts, 3);
 		p.fill(c);

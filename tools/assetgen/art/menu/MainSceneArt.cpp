@@ -72,15 +72,17 @@ void addDesk(AssetSet& set) {
 			          [colour, icon, label, st](Paint& p) { tileButton(p, colour, icon, label, 22, st, 30); });
 		}
 	};
-	tiles("main_achi", palette::buttonNeutral,
-	      [](Paint& p, double x, double y, double s) { cup(p, x, y, s, palette::textGold); }, "AWARDS");
+	tiles(
+	    "main_achi", palette::buttonNeutral,
+	    [](Paint& p, double x, double y, double s) { cup(p, x, y, s, palette::textGold); }, "AWARDS");
 	tiles("main_rank", palette::buttonNeutral, iconOf(podium), "RANKING");
-	tiles("main_shop", palette::buttonBuy,
-	      [](Paint& p, double x, double y, double s) {
-		      gem(p, x - s * 0.16, y + s * 0.06, s * 0.66);
-		      gem(p, x + s * 0.2, y - s * 0.1, s * 0.56);
-	      },
-	      "SHOP");
+	tiles(
+	    "main_shop", palette::buttonBuy,
+	    [](Paint& p, double x, double y, double s) {
+		    gem(p, x - s * 0.16, y + s * 0.06, s * 0.66);
+		    gem(p, x + s * 0.2, y - s * 0.1, s * 0.56);
+	    },
+	    "SHOP");
 	tiles("main_f", palette::buttonNeutral, iconOf(shareArrow), "SHARE");
 	for (State st : {State::Up, State::Down}) {
 		set.frame(kAtlas, st == State::Up ? "main_start_up.png" : "main_start_down.png", 240, 140, [st](Paint& p) {
@@ -201,7 +203,8 @@ void addPanelPieces(AssetSet& set) {
 	for (int kind = 0; kind < 2; ++kind) {
 		for (bool on : {false, true}) {
 			const bool left = kind == 0;
-			const std::string name = std::string(left ? "gift_type_auto_" : "gift_type_life_") + (on ? "on.png" : "off.png");
+			const std::string name =
+			    std::string(left ? "gift_type_auto_" : "gift_type_life_") + (on ? "on.png" : "off.png");
 			set.frame(kAtlas, name, 98, 46, [left, on](Paint& p) {
 				const Rgba c = on ? (left ? palette::prop[0] : palette::life) : Rgba::bytes(50, 60, 120);
 				const double x = left ? 2 : -20, w = 116;
@@ -243,26 +246,27 @@ void addPanelPieces(AssetSet& set) {
 	}
 	// Sticks out of the panel's right side; closing slides the panel down.
 	for (State st : {State::Up, State::Down}) {
-		set.frame(kAtlas, st == State::Up ? "main_closeList_up.png" : "main_closeList_down.png", 60, 120, [st](Paint& p) {
-			const Rgba c = st == State::Up ? palette::buttonClose : palette::buttonClose.shade(-0.15);
-			const double d = st == State::Down ? 2 : 0;
-			p.roundedRect(-24, 4 + d, 80, 110, 22);
-			p.fill(c.shade(-0.5), true);
-			p.stroke(palette::ink, 3);
-			p.roundedRect(-24, 2 + d, 80, 108, 22);
-			p.fillVertical(c.shade(0.28), c.shade(-0.14), true);
-			p.stroke(palette::ink, 3);
-			cairo_t* cr = p.cr();
-			for (int i = 0; i < 2; ++i) {
-				const double y = 46 + i * 18 + d;
-				cairo_new_path(cr);
-				cairo_move_to(cr, 16, y);
-				cairo_line_to(cr, 30, y + 12);
-				cairo_line_to(cr, 44, y);
-				p.stroke(palette::ink, 10, true);
-				p.stroke(Rgba{1, 1, 1, 1}, 5);
-			}
-		});
+		set.frame(kAtlas, st == State::Up ? "main_closeList_up.png" : "main_closeList_down.png", 60, 120,
+		          [st](Paint& p) {
+			          const Rgba c = st == State::Up ? palette::buttonClose : palette::buttonClose.shade(-0.15);
+			          const double d = st == State::Down ? 2 : 0;
+			          p.roundedRect(-24, 4 + d, 80, 110, 22);
+			          p.fill(c.shade(-0.5), true);
+			          p.stroke(palette::ink, 3);
+			          p.roundedRect(-24, 2 + d, 80, 108, 22);
+			          p.fillVertical(c.shade(0.28), c.shade(-0.14), true);
+			          p.stroke(palette::ink, 3);
+			          cairo_t* cr = p.cr();
+			          for (int i = 0; i < 2; ++i) {
+				          const double y = 46 + i * 18 + d;
+				          cairo_new_path(cr);
+				          cairo_move_to(cr, 16, y);
+				          cairo_line_to(cr, 30, y + 12);
+				          cairo_line_to(cr, 44, y);
+				          p.stroke(palette::ink, 10, true);
+				          p.stroke(Rgba{1, 1, 1, 1}, 5);
+			          }
+		          });
 	}
 	Letters msg = whiteLetters();
 	msg.outlineWidth = 3;
@@ -358,9 +362,8 @@ void addListItems(AssetSet& set) {
 		p.roundedRect(5, 5, 50, 50, 10);
 		p.stroke(Rgba::bytes(160, 180, 255).withAlpha(0.3), 1);
 	});
-	set.frame(kAtlas, "arch_cup_bottom.png", 52, 56, [](Paint& p) {
-		cup(p, 26, 28, 52, Rgba::bytes(120, 130, 170), true);
-	});
+	set.frame(kAtlas, "arch_cup_bottom.png", 52, 56,
+	          [](Paint& p) { cup(p, 26, 28, 52, Rgba::bytes(120, 130, 170), true); });
 	set.frame(kAtlas, "arch_cup_top.png", 52, 56, [](Paint& p) {
 		p.glow(26, 26, 26, palette::textGold.withAlpha(0.45));
 		cup(p, 26, 28, 52, palette::textGold);
@@ -385,7 +388,8 @@ void addListItems(AssetSet& set) {
 		st.outline = palette::buttonGo.shade(-0.75);
 		st.outlineWidth = 2.5;
 		letters(p, "COMPLETE", -40, -12, 80, 24, 15, st);
-		for (int i = -1; i <= 1; ++i) shinyStar(p, i * 18, -22 - (i == 0 ? 4 : 0), 16, palette::textGold);
+		for (int i = -1; i <= 1; ++i)
+			shinyStar(p, i * 18, -22 - (i == 0 ? 4 : 0), 16, palette::textGold);
 		p.restore();
 	});
 	set.frame(kAtlas, "avatar_default.png", 68, 79, [](Paint& p) {

@@ -93,7 +93,9 @@ void drawBlueNight(Paint& p) {
 	// Far moon.
 	p.glow(468, 70, 60, Rgba::bytes(160, 200, 255, 90));
 	p.circle(468, 70, 26);
-	fillRadialStops(p, 460, 62, 34, {{0, Rgba::bytes(240, 246, 255)}, {0.7, Rgba::bytes(190, 206, 240)}, {1, Rgba::bytes(140, 160, 210)}});
+	fillRadialStops(
+	    p, 460, 62, 34,
+	    {{0, Rgba::bytes(240, 246, 255)}, {0.7, Rgba::bytes(190, 206, 240)}, {1, Rgba::bytes(140, 160, 210)}});
 	p.circle(476, 64, 26);
 	p.save();
 	p.circle(468, 70, 26);
@@ -130,7 +132,9 @@ void curtain(Paint& p, Rng& rng, double baseY, double amp, double height, Rgba l
 		const double hgt = height * (0.6 + 0.4 * std::sin(ph + x * 0.05) * std::sin(x * 0.013 + 1));
 		const double strength = 0.55 + 0.45 * std::sin(x * 0.07 + ph) * std::sin(x * 0.021);
 		cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y - hgt);
-		addStops(g, {{0, low.withAlpha(0)}, {0.06, low.withAlpha(0.55 * strength)}, {0.35, mix(low, high, 0.5).withAlpha(0.3 * strength)},
+		addStops(g, {{0, low.withAlpha(0)},
+		             {0.06, low.withAlpha(0.55 * strength)},
+		             {0.35, mix(low, high, 0.5).withAlpha(0.3 * strength)},
 		             {1, high.withAlpha(0)}});
 		cairo_set_source(cr, g);
 		cairo_set_line_width(cr, 3);
@@ -156,13 +160,15 @@ void drawGreenAurora(Paint& p) {
 // 3: red dusk: a huge low red sun behind layers of dusky cloud.
 void drawRedDusk(Paint& p) {
 	Rng rng("sky3");
-	sky(p, {{0, Rgba::bytes(26, 8, 30)}, {0.45, Rgba::bytes(84, 18, 46)}, {0.8, Rgba::bytes(170, 52, 46)},
+	sky(p, {{0, Rgba::bytes(26, 8, 30)},
+	        {0.45, Rgba::bytes(84, 18, 46)},
+	        {0.8, Rgba::bytes(170, 52, 46)},
 	        {1, Rgba::bytes(226, 104, 52)}});
 	starfield(p, rng, 160, Rgba::bytes(255, 200, 180), 1.5);
 	p.glow(300, 380, 260, Rgba::bytes(255, 120, 60, 120));
 	p.circle(300, 396, 130);
-	fillRadialStops(p, 300, 396, 130, {{0, Rgba::bytes(255, 200, 120)}, {0.7, Rgba::bytes(250, 110, 60)},
-	                                   {1, Rgba::bytes(210, 60, 50)}});
+	fillRadialStops(p, 300, 396, 130,
+	                {{0, Rgba::bytes(255, 200, 120)}, {0.7, Rgba::bytes(250, 110, 60)}, {1, Rgba::bytes(210, 60, 50)}});
 	// Long cloud streaks across the glow.
 	for (int i = 0; i < 14; ++i) {
 		const double y = rng.range(180, 360), x = rng.range(-40, 620);
@@ -198,8 +204,10 @@ void drawDeepSpace(Paint& p) {
 		}
 	}
 	p.circle(0, 0, 60);
-	fillRadialStops(p, 0, 0, 60, {{0, Rgba::bytes(255, 250, 230, 240)}, {0.25, Rgba::bytes(255, 220, 170, 140)},
-	                              {1, Rgba::bytes(200, 160, 255, 0)}});
+	fillRadialStops(p, 0, 0, 60,
+	                {{0, Rgba::bytes(255, 250, 230, 240)},
+	                 {0.25, Rgba::bytes(255, 220, 170, 140)},
+	                 {1, Rgba::bytes(200, 160, 255, 0)}});
 	p.restore();
 	for (int i = 0; i < 5; ++i) {
 		const double tilt = rng.range(-60, 60);
@@ -252,8 +260,10 @@ void drawSpecialGlow(Paint& p) {
 		cairo_line_to(cr, cx + std::cos(a - 0.12) * R, cy + std::sin(a - 0.12) * R);
 		cairo_line_to(cr, cx + std::cos(a + 0.12) * R, cy + std::sin(a + 0.12) * R);
 		cairo_close_path(cr);
-		fillRadialStops(p, cx, cy, R, {{0, Rgba::bytes(255, 240, 190, 120)}, {0.5, Rgba::bytes(255, 210, 140, 60)},
-		                               {1, Rgba::bytes(255, 200, 120, 0)}});
+		fillRadialStops(p, cx, cy, R,
+		                {{0, Rgba::bytes(255, 240, 190, 120)},
+		                 {0.5, Rgba::bytes(255, 210, 140, 60)},
+		                 {1, Rgba::bytes(255, 200, 120, 0)}});
 	}
 	p.glow(cx, cy, R * 0.5, Rgba::bytes(255, 240, 210, 90));
 }
@@ -265,8 +275,11 @@ void drawMagnetSwirl(Paint& p) {
 	cairo_t* cr = p.cr();
 	const Rgba m = palette::prop[2];
 	cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-	addStops(g, {{0, m.withAlpha(0)}, {0.2, m.withAlpha(0.05)}, {0.45, Rgba::bytes(230, 140, 255, 110)},
-	             {0.8, m.withAlpha(0.25)}, {1, m.withAlpha(0)}});
+	addStops(g, {{0, m.withAlpha(0)},
+	             {0.2, m.withAlpha(0.05)},
+	             {0.45, Rgba::bytes(230, 140, 255, 110)},
+	             {0.8, m.withAlpha(0.25)},
+	             {1, m.withAlpha(0)}});
 	for (int arm = 0; arm < 5; ++arm) {
 		cairo_new_path(cr);
 		for (int s = 0; s <= 80; ++s) {
@@ -306,12 +319,17 @@ void addBackgroundArt(AssetSet& set) {
 	set.frame("backgroundb1", "b_back_special_e_0.png", 400, 400, drawSpecialGlow);
 	set.frame("backgroundb1", "back_effect_magnet.png", 384, 384, drawMagnetSwirl);
 
-	set.frame("backgroundb0", "b_back_0_e_0.png", 133, 133, [](Paint& p) { drawTwinkle(p, Rgba::bytes(170, 205, 255)); });
-	set.frame("backgroundb0", "b_back_2_e_0.png", 133, 133, [](Paint& p) { drawTwinkle(p, Rgba::bytes(150, 255, 200)); });
-	set.frame("backgroundb0", "b_back_3_e_0.png", 133, 133, [](Paint& p) { drawTwinkle(p, Rgba::bytes(255, 190, 140)); });
-	set.frame("backgroundb0", "b_back_4_e_0.png", 133, 133, [](Paint& p) { drawTwinkle(p, Rgba::bytes(210, 190, 255)); });
+	set.frame("backgroundb0", "b_back_0_e_0.png", 133, 133,
+	          [](Paint& p) { drawTwinkle(p, Rgba::bytes(170, 205, 255)); });
+	set.frame("backgroundb0", "b_back_2_e_0.png", 133, 133,
+	          [](Paint& p) { drawTwinkle(p, Rgba::bytes(150, 255, 200)); });
+	set.frame("backgroundb0", "b_back_3_e_0.png", 133, 133,
+	          [](Paint& p) { drawTwinkle(p, Rgba::bytes(255, 190, 140)); });
+	set.frame("backgroundb0", "b_back_4_e_0.png", 133, 133,
+	          [](Paint& p) { drawTwinkle(p, Rgba::bytes(210, 190, 255)); });
 	// Background 1's wheel stars are scaled R / 50: drawn 100 px across.
-	set.frame("backgroundb0", "b_back_0_e_1.png", 100, 100, [](Paint& p) { drawTwinkle(p, Rgba::bytes(255, 170, 240)); });
+	set.frame("backgroundb0", "b_back_0_e_1.png", 100, 100,
+	          [](Paint& p) { drawTwinkle(p, Rgba::bytes(255, 170, 240)); });
 }
 
 }  // namespace assetgen::playfield

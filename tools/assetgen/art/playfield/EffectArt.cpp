@@ -68,7 +68,8 @@ void ring(Paint& p, double x, double y, double r, double w, Rgba c, double a) {
 	const double outer = r + w;
 	p.circle(x, y, outer);
 	const double in = std::max(0.0, (r - w) / outer), mid = r / outer;
-	fillRadialStops(p, x, y, outer, {{0, c.withAlpha(0)}, {in, c.withAlpha(0)}, {mid, c.withAlpha(a)}, {1, c.withAlpha(0)}});
+	fillRadialStops(p, x, y, outer,
+	                {{0, c.withAlpha(0)}, {in, c.withAlpha(0)}, {mid, c.withAlpha(a)}, {1, c.withAlpha(0)}});
 }
 
 // Flash 1, the hit on a big bug: 16 frames. Frame 0 is only a faint spark
@@ -141,8 +142,10 @@ void drawDust(Paint& p, int k) {
 		const double r = (6 + 13 * std::sqrt(t)) * rng.range(0.7, 1.1);
 		const double a = 0.75 * fade;
 		p.circle(x, y, r);
-		fillRadialStops(p, x, y, r, {{0, Rgba::bytes(236, 228, 246).withAlpha(a)}, {0.6, Rgba::bytes(200, 190, 220).withAlpha(a * 0.8)},
-		                            {1, Rgba::bytes(180, 170, 210).withAlpha(0)}});
+		fillRadialStops(p, x, y, r,
+		                {{0, Rgba::bytes(236, 228, 246).withAlpha(a)},
+		                 {0.6, Rgba::bytes(200, 190, 220).withAlpha(a * 0.8)},
+		                 {1, Rgba::bytes(180, 170, 210).withAlpha(0)}});
 	}
 }
 
@@ -222,15 +225,22 @@ void drawDoubleFlash(Paint& p, int f) {
 void drawBurstRing(Paint& p) {
 	const double cx = p.cx(), cy = p.cy(), R = p.width() * 0.5;
 	p.circle(cx, cy, R);
-	fillRadialStops(p, cx, cy, R, {{0, kGoldGlow.withAlpha(0.15)}, {0.6, kGoldGlow.withAlpha(0.35)},
-	                               {0.82, kHot}, {0.9, kGoldGlow.withAlpha(0.6)}, {1, kGoldGlow.withAlpha(0)}});
+	fillRadialStops(p, cx, cy, R,
+	                {{0, kGoldGlow.withAlpha(0.15)},
+	                 {0.6, kGoldGlow.withAlpha(0.35)},
+	                 {0.82, kHot},
+	                 {0.9, kGoldGlow.withAlpha(0.6)},
+	                 {1, kGoldGlow.withAlpha(0)}});
 }
 
 void drawBurstGlow(Paint& p) {
 	const double cx = p.cx(), cy = p.cy(), R = p.width() * 0.5;
 	p.circle(cx, cy, R);
-	fillRadialStops(p, cx, cy, R, {{0, kHot}, {0.3, Rgba::bytes(255, 210, 110, 220)}, {0.65, Rgba::bytes(255, 140, 50, 90)},
-	                               {1, Rgba::bytes(255, 120, 40, 0)}});
+	fillRadialStops(p, cx, cy, R,
+	                {{0, kHot},
+	                 {0.3, Rgba::bytes(255, 210, 110, 220)},
+	                 {0.65, Rgba::bytes(255, 140, 50, 90)},
+	                 {1, Rgba::bytes(255, 120, 40, 0)}});
 }
 
 // Halo behind the waiting big cannon: a golden glow with soft rays.
@@ -244,10 +254,13 @@ void drawCannonHalo(Paint& p) {
 		cairo_line_to(cr, cx + std::cos(a - 0.09) * R, cy + std::sin(a - 0.09) * R);
 		cairo_line_to(cr, cx + std::cos(a + 0.09) * R, cy + std::sin(a + 0.09) * R);
 		cairo_close_path(cr);
-		fillRadialStops(p, cx, cy, R, {{0, kGoldGlow.withAlpha(0.5)}, {0.5, kGoldGlow.withAlpha(0.25)}, {1, kGoldGlow.withAlpha(0)}});
+		fillRadialStops(p, cx, cy, R,
+		                {{0, kGoldGlow.withAlpha(0.5)}, {0.5, kGoldGlow.withAlpha(0.25)}, {1, kGoldGlow.withAlpha(0)}});
 	}
 	p.circle(cx, cy, R);
-	fillRadialStops(p, cx, cy, R, {{0, Rgba::bytes(255, 230, 150, 200)}, {0.45, kGoldGlow.withAlpha(0.45)}, {1, kGoldGlow.withAlpha(0)}});
+	fillRadialStops(
+	    p, cx, cy, R,
+	    {{0, Rgba::bytes(255, 230, 150, 200)}, {0.45, kGoldGlow.withAlpha(0.45)}, {1, kGoldGlow.withAlpha(0)}});
 }
 
 void drawFiringFlash(Paint& p) {
@@ -318,10 +331,12 @@ void addEffectArt(AssetSet& set) {
 	}
 	set.frame(atlas, "magnet.png", 480, 480, drawMagnetRing);
 	for (int f = 0; f < 10; ++f) {
-		set.frame(atlas, "m_useaddtime" + std::to_string(f) + ".png", 160, 160, [f](Paint& p) { drawAddTimeFlash(p, f); });
+		set.frame(atlas, "m_useaddtime" + std::to_string(f) + ".png", 160, 160,
+		          [f](Paint& p) { drawAddTimeFlash(p, f); });
 	}
 	for (int f = 0; f < 6; ++f) {
-		set.frame(atlas, "m_usedouble" + std::to_string(f) + ".png", 160, 160, [f](Paint& p) { drawDoubleFlash(p, f); });
+		set.frame(atlas, "m_usedouble" + std::to_string(f) + ".png", 160, 160,
+		          [f](Paint& p) { drawDoubleFlash(p, f); });
 	}
 
 	set.frame(atlas, "bc_b_0.png", 128, 128, drawBurstRing);
@@ -334,7 +349,8 @@ void addEffectArt(AssetSet& set) {
 	set.frame(atlas, "bc_f_3_1.png", 48, 48, [](Paint& p) { drawSpark(p, 1); });
 	const int flames[] = {0, 2, 4, 6, 8, 9};
 	for (int i = 0; i < 6; ++i) {
-		set.frame(atlas, "bc_f_4_" + std::to_string(flames[i]) + ".png", 40, 64, [i](Paint& p) { drawFuseFlame(p, i); });
+		set.frame(atlas, "bc_f_4_" + std::to_string(flames[i]) + ".png", 40, 64,
+		          [i](Paint& p) { drawFuseFlame(p, i); });
 	}
 }
 

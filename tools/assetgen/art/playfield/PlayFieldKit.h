@@ -5,14 +5,14 @@
 // picture is the same on every run and independent of drawing order.
 #pragma once
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+#include <cairo.h>
 
 #include "AssetSet.h"
 #include "Paint.h"
@@ -24,7 +24,8 @@ class Rng {
 public:
 	explicit Rng(const std::string& seed) {
 		uint32_t h = 2166136261u;
-		for (unsigned char c : seed) h = (h ^ c) * 16777619u;
+		for (unsigned char c : seed)
+			h = (h ^ c) * 16777619u;
 		m_state = h ? h : 1u;
 	}
 	// Uniform in [0, 1).
@@ -42,7 +43,8 @@ private:
 using Stops = std::initializer_list<std::pair<double, Rgba>>;
 
 inline void addStops(cairo_pattern_t* g, Stops stops) {
-	for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a);
+	for (const auto& [at, c] : stops)
+		cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a);
 }
 
 // Fills the current path with a radial gradient of several stops.
@@ -67,8 +69,8 @@ inline void fillLinearStops(Paint& p, double x0, double y0, double x1, double y1
 // fading to nothing at the edge. Good under additive blending.
 inline void softGlow(Paint& p, double x, double y, double radius, Rgba core, Rgba mid) {
 	p.circle(x, y, radius);
-	fillRadialStops(p, x, y, radius, {{0.0, core}, {0.18, core.withAlpha(core.a * 0.85)}, {0.5, mid},
-	                                 {1.0, mid.withAlpha(0)}});
+	fillRadialStops(p, x, y, radius,
+	                {{0.0, core}, {0.18, core.withAlpha(core.a * 0.85)}, {0.5, mid}, {1.0, mid.withAlpha(0)}});
 }
 
 // A four-pointed sparkle (long thin cross with a glowing heart), turned by
@@ -117,13 +119,19 @@ void faded(Paint& p, double a, Draw draw) {
 	cairo_paint_with_alpha(p.cr(), std::min(1.0, a));
 }
 
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+inline double lerp(double a, double b, double t) {
+	return a + (b - a) * t;
+}
 inline Rgba mix(Rgba a, Rgba b, double t) {
 	return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
-inline double clamp01(double t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+inline double clamp01(double t) {
+	return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 // 0 -> 1 -> 0 over t in 0..1, smooth.
-inline double hump(double t) { return std::sin(M_PI * clamp01(t)); }
+inline double hump(double t) {
+	return std::sin(M_PI * clamp01(t));
+}
 
 // Registration of each share of the play field.
 void addStarArt(AssetSet& set);        // planets, special star, cannons and their flashes

@@ -2,10 +2,10 @@
 // floating pickups, and the play-field pieces of the HUD that live here (the
 // multiplier glyphs, the stars-to-checkpoint icon, the magnet button's
 // cooling face and the tap prompt).
-#include <pango/pangocairo.h>
-
 #include <cstdio>
 #include <string>
+
+#include <pango/pangocairo.h>
 
 #include "art/Palette.h"
 #include "art/playfield/PlayFieldKit.h"
@@ -138,10 +138,13 @@ void drawShipTail(Paint& p, int f) {
 		cairo_curve_to(cr, root - l * 0.8, cy + t * 0.3, root - l * 0.4, cy + t * 1.1, root, cy + t);
 		cairo_close_path(cr);
 		if (layer == 0) {
-			fillLinearStops(p, root, 0, root - l, 0, {{0, Rgba::bytes(255, 230, 120)}, {0.4, Rgba::bytes(255, 130, 40, 230)},
-			                                          {1, Rgba::bytes(255, 80, 30, 0)}});
+			fillLinearStops(p, root, 0, root - l, 0,
+			                {{0, Rgba::bytes(255, 230, 120)},
+			                 {0.4, Rgba::bytes(255, 130, 40, 230)},
+			                 {1, Rgba::bytes(255, 80, 30, 0)}});
 		} else {
-			fillLinearStops(p, root, 0, root - l, 0, {{0, kWhite}, {0.5, Rgba::bytes(255, 240, 160)}, {1, Rgba::bytes(255, 200, 90, 0)}});
+			fillLinearStops(p, root, 0, root - l, 0,
+			                {{0, kWhite}, {0.5, Rgba::bytes(255, 240, 160)}, {1, Rgba::bytes(255, 200, 90, 0)}});
 		}
 	}
 	softGlow(p, w - 6, cy, h * 0.45, kWhite, Rgba::bytes(255, 200, 90, 160));
@@ -163,8 +166,9 @@ void drawShipOut(Paint& p, int f) {
 	const double top = h * 0.15, half0 = 14 * open[f], half1 = w * 0.45 * open[f];
 	const double xy[] = {cx - half0, top, cx + half0, top, cx + half1, h, cx - half1, h};
 	p.polygon(xy, 4);
-	fillLinearStops(p, 0, top, 0, h, {{0, Rgba{1, 1, 1, 0.9 * strength[f]}}, {0.3, beam.withAlpha(0.6 * strength[f])},
-	                                  {1, beam.withAlpha(0)}});
+	fillLinearStops(
+	    p, 0, top, 0, h,
+	    {{0, Rgba{1, 1, 1, 0.9 * strength[f]}}, {0.3, beam.withAlpha(0.6 * strength[f])}, {1, beam.withAlpha(0)}});
 	for (int i = 0; i < 3; ++i) {
 		const double y = top + (h - top) * (0.25 + 0.25 * i + 0.08 * f);
 		p.save();
@@ -272,8 +276,9 @@ void drawStarCount(Paint& p) {
 	p.fillVertical(palette::buttonClose.shade(0.3), palette::buttonClose.shade(-0.2), true);
 	p.stroke(kInk, 2.5);
 	p.circle(cx, 52, 24);
-	fillRadialStops(p, cx - 8, 44, 34, {{0, Rgba::bytes(200, 230, 255)}, {0.5, Rgba::bytes(110, 160, 240)},
-	                                    {1, Rgba::bytes(50, 80, 170)}}, true);
+	fillRadialStops(p, cx - 8, 44, 34,
+	                {{0, Rgba::bytes(200, 230, 255)}, {0.5, Rgba::bytes(110, 160, 240)}, {1, Rgba::bytes(50, 80, 170)}},
+	                true);
 	p.stroke(kInk, 3);
 	p.circle(cx + 8, 58, 5);
 	p.fill(Rgba::bytes(60, 100, 190, 200));
@@ -293,7 +298,9 @@ void drawTapToStart(Paint& p) {
 	p.translate(w * 0.5, h * 0.5);
 	p.scale(w * 0.5, h * 0.42);
 	p.circle(0, 0, 1);
-	fillRadialStops(p, 0, 0, 1, {{0, Rgba::bytes(40, 30, 90, 150)}, {0.7, Rgba::bytes(40, 30, 90, 90)}, {1, Rgba::bytes(40, 30, 90, 0)}});
+	fillRadialStops(
+	    p, 0, 0, 1,
+	    {{0, Rgba::bytes(40, 30, 90, 150)}, {0.7, Rgba::bytes(40, 30, 90, 90)}, {1, Rgba::bytes(40, 30, 90, 0)}});
 	p.restore();
 	gradientText(p, "TAP TO START", 16, 8, w - 32, h - 16, 60, kWhite, palette::textGold, 5);
 }

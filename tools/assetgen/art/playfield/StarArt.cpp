@@ -87,7 +87,8 @@ void drawBands(Paint& p, const PlanetLook& look, Rng& rng, double cx, double cy)
 	// A storm eye, the mark that shows the spin.
 	const double sx = cx + rng.range(-30, 30), sy = cy + rng.range(10, 35);
 	p.ellipse(sx, sy, 15, 8);
-	fillRadialStops(p, sx, sy, 15, {{0, look.accent.shade(0.5)}, {0.6, look.accent.shade(-0.2)}, {1, look.accent.shade(-0.35)}});
+	fillRadialStops(p, sx, sy, 15,
+	                {{0, look.accent.shade(0.5)}, {0.6, look.accent.shade(-0.2)}, {1, look.accent.shade(-0.35)}});
 	p.ellipse(sx, sy, 15, 8);
 	p.stroke(look.base.shade(0.4).withAlpha(0.7), 2);
 }
@@ -119,8 +120,8 @@ void drawCrystal(Paint& p, const PlanetLook& look, Rng& rng, double cx, double c
 	double a0 = rng.range(0, 6.28);
 	for (int i = 0; i < n; ++i) {
 		const double a1 = a0 + 2 * M_PI / n * rng.range(0.7, 1.3);
-		const double xy[] = {fx, fy, cx + std::cos(a0) * 120, cy + std::sin(a0) * 120, cx + std::cos(a1) * 120,
-		                     cy + std::sin(a1) * 120};
+		const double xy[] = {
+		    fx, fy, cx + std::cos(a0) * 120, cy + std::sin(a0) * 120, cx + std::cos(a1) * 120, cy + std::sin(a1) * 120};
 		p.polygon(xy, 3);
 		const double tone = rng.next();
 		const double shade = rng.range(-0.2, 0.3);
@@ -216,7 +217,8 @@ void drawDunes(Paint& p, const PlanetLook& look, Rng& rng, double cx, double cy)
 		cairo_new_path(cr);
 		cairo_move_to(cr, cx - 90, y0);
 		const double amp = rng.range(5, 10), ph = rng.range(0, 6.28);
-		for (int s = 0; s <= 18; ++s) cairo_line_to(cr, cx - 90 + s * 10, y0 + std::sin(ph + s * 0.55) * amp);
+		for (int s = 0; s <= 18; ++s)
+			cairo_line_to(cr, cx - 90 + s * 10, y0 + std::sin(ph + s * 0.55) * amp);
 		p.stroke(look.accent.withAlpha(0.8), 5, true);
 		cairo_translate(cr, 0, -3);
 		p.stroke(look.base.shade(0.45).withAlpha(0.6), 2);
@@ -283,7 +285,7 @@ void drawSun(Paint& p, const PlanetLook& look, Rng& rng, double cx, double cy) {
 
 void drawSpecial(Paint& p, const PlanetLook&, Rng&, double cx, double cy) {
 	// Rainbow rings around a big gold star: the bonus star reads at once.
-	const Rgba rings[] = {Rgba::bytes(255, 90, 150), Rgba::bytes(255, 170, 60), Rgba::bytes(255, 235, 90),
+	const Rgba rings[] = {Rgba::bytes(255, 90, 150),  Rgba::bytes(255, 170, 60), Rgba::bytes(255, 235, 90),
 	                      Rgba::bytes(110, 230, 120), Rgba::bytes(80, 190, 255), Rgba::bytes(170, 110, 255)};
 	for (int i = 0; i < 6; ++i) {
 		p.circle(cx, cy, 78 - i * 9);
@@ -302,30 +304,54 @@ void drawPlanet(Paint& p, const PlanetLook& look, const std::string& seed) {
 	// Atmosphere just outside the rim.
 	p.circle(cx, cy, kPlanetFrame * 0.5);
 	fillRadialStops(p, cx, cy, kPlanetFrame * 0.5,
-	                {{0.0, look.halo.withAlpha(0)}, {kPlanetR / (kPlanetFrame * 0.5) - 0.02, look.halo.withAlpha(0.75)},
+	                {{0.0, look.halo.withAlpha(0)},
+	                 {kPlanetR / (kPlanetFrame * 0.5) - 0.02, look.halo.withAlpha(0.75)},
 	                 {1.0, look.halo.withAlpha(0)}});
 	// Body: bright heart, darker towards the rim.
 	p.circle(cx, cy, kPlanetR);
-	fillRadialStops(p, cx, cy, kPlanetR,
-	                {{0, look.base.shade(0.3)}, {0.65, look.base}, {1, look.base.shade(-0.35)}});
+	fillRadialStops(p, cx, cy, kPlanetR, {{0, look.base.shade(0.3)}, {0.65, look.base}, {1, look.base.shade(-0.35)}});
 	clipCircle(p, cx, cy, kPlanetR - 1);
 	switch (look.surface) {
-		case Surface::Craters: drawCraters(p, look, rng, cx, cy); break;
-		case Surface::Bands: drawBands(p, look, rng, cx, cy); break;
-		case Surface::Continents: drawContinents(p, look, rng, cx, cy); break;
-		case Surface::Crystal: drawCrystal(p, look, rng, cx, cy); break;
-		case Surface::Spots: drawSpots(p, look, rng, cx, cy); break;
-		case Surface::Swirl: drawSwirl(p, look, rng, cx, cy); break;
-		case Surface::Lava: drawLava(p, look, rng, cx, cy); break;
-		case Surface::Dunes: drawDunes(p, look, rng, cx, cy); break;
-		case Surface::Circuits: drawCircuits(p, look, rng, cx, cy); break;
-		case Surface::Sun: drawSun(p, look, rng, cx, cy); break;
-		case Surface::Special: drawSpecial(p, look, rng, cx, cy); break;
+		case Surface::Craters:
+			drawCraters(p, look, rng, cx, cy);
+			break;
+		case Surface::Bands:
+			drawBands(p, look, rng, cx, cy);
+			break;
+		case Surface::Continents:
+			drawContinents(p, look, rng, cx, cy);
+			break;
+		case Surface::Crystal:
+			drawCrystal(p, look, rng, cx, cy);
+			break;
+		case Surface::Spots:
+			drawSpots(p, look, rng, cx, cy);
+			break;
+		case Surface::Swirl:
+			drawSwirl(p, look, rng, cx, cy);
+			break;
+		case Surface::Lava:
+			drawLava(p, look, rng, cx, cy);
+			break;
+		case Surface::Dunes:
+			drawDunes(p, look, rng, cx, cy);
+			break;
+		case Surface::Circuits:
+			drawCircuits(p, look, rng, cx, cy);
+			break;
+		case Surface::Sun:
+			drawSun(p, look, rng, cx, cy);
+			break;
+		case Surface::Special:
+			drawSpecial(p, look, rng, cx, cy);
+			break;
 	}
 	// Round shading over the marks: rim shadow and a soft inner rim light.
 	p.circle(cx, cy, kPlanetR);
 	fillRadialStops(p, cx, cy, kPlanetR,
-	                {{0, Rgba{0, 0, 0, 0}}, {0.62, Rgba{0, 0, 0, 0}}, {0.9, palette::ink.withAlpha(0.22)},
+	                {{0, Rgba{0, 0, 0, 0}},
+	                 {0.62, Rgba{0, 0, 0, 0}},
+	                 {0.9, palette::ink.withAlpha(0.22)},
 	                 {1, palette::ink.withAlpha(0.5)}});
 	p.restore();
 	p.circle(cx, cy, kPlanetR - 5);
@@ -363,7 +389,8 @@ void drawCannon(Paint& p) {
 	const double barrel[] = {44, cy - 21, 106, cy - 17, 106, cy + 17, 44, cy + 21};
 	p.polygon(barrel, 4);
 	fillLinearStops(p, 0, cy - 21, 0, cy + 21,
-	                {{0, kSteel.shade(0.15)}, {0.25, kSteel.shade(0.55)}, {0.5, kSteel}, {1, kSteel.shade(-0.45)}}, true);
+	                {{0, kSteel.shade(0.15)}, {0.25, kSteel.shade(0.55)}, {0.5, kSteel}, {1, kSteel.shade(-0.45)}},
+	                true);
 	p.stroke(palette::ink, 3);
 	band(p, 70, cy - 20, 8, 40);
 	// Muzzle flare with its dark mouth.
@@ -394,7 +421,8 @@ void drawBigCannon(Paint& p) {
 	const double finBottom[] = {40, cy + 40, 18, 276, 70, 280, 132, cy + 46, 110, cy + 38};
 	for (const double* fin : {finTop, finBottom}) {
 		p.polygon(fin, 5);
-		fillLinearStops(p, 18, 0, 132, 0, {{0, kCrimson.shade(-0.3)}, {0.5, kCrimson}, {1, kCrimson.shade(0.25)}}, true);
+		fillLinearStops(p, 18, 0, 132, 0, {{0, kCrimson.shade(-0.3)}, {0.5, kCrimson}, {1, kCrimson.shade(0.25)}},
+		                true);
 		p.stroke(palette::ink, 3.5);
 	}
 	// Gold spines on the fins.
@@ -423,7 +451,8 @@ void drawBigCannon(Paint& p) {
 	// Drum, set back so the long barrel shows.
 	const double dx = 64;
 	p.circle(dx, cy, 56);
-	fillRadialStops(p, dx - 16, cy - 20, 76, {{0, kCrimson.shade(0.55)}, {0.45, kCrimson}, {1, kCrimson.shade(-0.55)}}, true);
+	fillRadialStops(p, dx - 16, cy - 20, 76, {{0, kCrimson.shade(0.55)}, {0.45, kCrimson}, {1, kCrimson.shade(-0.55)}},
+	                true);
 	p.stroke(palette::ink, 4);
 	p.circle(dx, cy, 44);
 	p.stroke(kGold, 5, true);
@@ -469,8 +498,9 @@ void drawMuzzleFlash(Paint& p, int frame, bool big, const std::string& seed) {
 			const double r = p.height() * (0.1 + 0.06 * frame) * (0.7 + 0.6 * t);
 			const double a = frame == 1 ? 0.25 : (frame == 2 ? 0.5 : 0.35);
 			p.circle(x, y, r);
-			fillRadialStops(p, x, y, r, {{0, Rgba{0.92, 0.9, 0.96, a}}, {0.7, Rgba{0.75, 0.72, 0.85, a * 0.7}},
-			                            {1, Rgba{0.7, 0.68, 0.8, 0}}});
+			fillRadialStops(
+			    p, x, y, r,
+			    {{0, Rgba{0.92, 0.9, 0.96, a}}, {0.7, Rgba{0.75, 0.72, 0.85, a * 0.7}}, {1, Rgba{0.7, 0.68, 0.8, 0}}});
 		}
 	}
 	const double mouth = p.height() * 0.22;  // half the barrel's opening
@@ -484,7 +514,8 @@ void drawMuzzleFlash(Paint& p, int frame, bool big, const std::string& seed) {
 		cairo_curve_to(cr, len * 0.8, cy + h * 0.5, len * 0.3, cy + h * 1.1, 0, cy + mouth);
 		cairo_close_path(cr);
 		fillLinearStops(p, 0, 0, len, 0,
-		                {{0, hot.withAlpha(heat[frame])}, {0.35, fire.withAlpha(0.95 * heat[frame])},
+		                {{0, hot.withAlpha(heat[frame])},
+		                 {0.35, fire.withAlpha(0.95 * heat[frame])},
 		                 {1, fire.shade(-0.2).withAlpha(0)}});
 	}
 	const double glowR = p.height() * (frame == 0 ? 0.4 : frame == 1 ? 0.5 : 0.38);

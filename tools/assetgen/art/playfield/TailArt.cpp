@@ -46,8 +46,9 @@ void drawExhaust(Paint& p, const Exhaust& e, int frame) {
 		const double a = 0.85 * (1 - d) * clamp01((length - (y - top)) / (spacing * 1.5));
 		const double x = waveX(y);
 		p.circle(x, y, r);
-		fillRadialStops(p, x, y, r, {{0, e.smoke.withAlpha(a)}, {0.55, e.smoke.withAlpha(a * 0.7)},
-		                            {1, e.smoke.shade(-0.2).withAlpha(0)}});
+		fillRadialStops(
+		    p, x, y, r,
+		    {{0, e.smoke.withAlpha(a)}, {0.55, e.smoke.withAlpha(a * 0.7)}, {1, e.smoke.shade(-0.2).withAlpha(0)}});
 	}
 	// The jet: a bright tapering spike that flickers with the loop.
 	const double flick = 0.85 + 0.15 * std::sin(2 * M_PI * phase * 2);
@@ -82,8 +83,11 @@ void drawStreak(Paint& p, double core) {
 	const double w = p.width(), h = p.height();
 	p.rect(0, 0, w, h);
 	fillLinearStops(p, 0, 0, w, 0,
-	                {{0, Rgba{1, 1, 1, 0}}, {0.5 - core, Rgba{1, 1, 1, 0.55}}, {0.5, Rgba{1, 1, 1, 1}},
-	                 {0.5 + core, Rgba{1, 1, 1, 0.55}}, {1, Rgba{1, 1, 1, 0}}});
+	                {{0, Rgba{1, 1, 1, 0}},
+	                 {0.5 - core, Rgba{1, 1, 1, 0.55}},
+	                 {0.5, Rgba{1, 1, 1, 1}},
+	                 {0.5 + core, Rgba{1, 1, 1, 0.55}},
+	                 {1, Rgba{1, 1, 1, 0}}});
 }
 
 }  // namespace

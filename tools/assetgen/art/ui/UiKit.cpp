@@ -1,11 +1,11 @@
 #include "art/ui/UiKit.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include <pango/pangocairo.h>
 
 #include "art/Palette.h"
 
@@ -49,8 +49,8 @@ void paintLayout(cairo_t* cr, PangoLayout* layout, double k, const PangoRectangl
 		cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 		cairo_stroke_preserve(cr);
 	}
-	cairo_pattern_t* g = cairo_pattern_create_linear(0, logical.y + logical.height * 0.15, 0,
-	                                                 logical.y + logical.height * 0.85);
+	cairo_pattern_t* g =
+	    cairo_pattern_create_linear(0, logical.y + logical.height * 0.15, 0, logical.y + logical.height * 0.85);
 	cairo_pattern_add_color_stop_rgba(g, 0, st.top.r, st.top.g, st.top.b, st.top.a);
 	cairo_pattern_add_color_stop_rgba(g, 1, st.bottom.r, st.bottom.g, st.bottom.b, st.bottom.a);
 	cairo_set_source(cr, g);
@@ -64,7 +64,9 @@ cairo_t* scratchContext() {
 	return cr;
 }
 
-void starPath(Paint& p, double cx, double cy, double outer, double inner) { p.star(cx, cy, outer, inner, 5); }
+void starPath(Paint& p, double cx, double cy, double outer, double inner) {
+	p.star(cx, cy, outer, inner, 5);
+}
 
 }  // namespace
 
@@ -101,7 +103,9 @@ void letters(Paint& p, const std::string& text, double x, double y, double w, do
 	g_object_unref(layout);
 }
 
-Letters whiteLetters() { return Letters{}; }
+Letters whiteLetters() {
+	return Letters{};
+}
 
 Letters goldLetters() {
 	Letters s;
@@ -125,9 +129,8 @@ void word(AssetSet& set, const std::string& atlas, const std::string& name, cons
 	const double pad = style.outlineWidth + style.shadow * 0.5 + 2;
 	const int w = static_cast<int>(std::ceil(std::min(maxW, t.w + pad * 2)));
 	const int h = static_cast<int>(std::ceil(t.h + pad * 2 + style.shadow * 0.5));
-	set.frame(atlas, name, w, h, [text, size, style](Paint& p) {
-		letters(p, text, 0, 0, p.width(), p.height(), size, style);
-	});
+	set.frame(atlas, name, w, h,
+	          [text, size, style](Paint& p) { letters(p, text, 0, 0, p.width(), p.height(), size, style); });
 }
 
 // --- Number glyphs ---
@@ -200,7 +203,7 @@ void drawButton(Paint& p, const ButtonLook& look, State state) {
 	const double W = p.width(), H = p.height();
 	const double lip = std::max(3.0, H * 0.08);
 	const double sink = state == State::Down ? lip * 0.75 : 0;
-	const Rgba c = state == State::Dis ? palette::buttonDisabled
+	const Rgba c = state == State::Dis    ? palette::buttonDisabled
 	               : state == State::Down ? look.colour.shade(-0.12)
 	                                      : look.colour;
 	const double bx = 2, by = 2 + sink, bw = W - 4, bh = H - 4 - lip;
@@ -321,13 +324,12 @@ void plate(Paint& p, double x, double y, double w, double h, double radius, Rgba
 void gem(Paint& p, double cx, double cy, double s) {
 	const Rgba g = palette::gem;
 	const double t = -0.36 * s, m = -0.1 * s, b = 0.46 * s;
-	const double outline[] = {cx - 0.26 * s, cy + t, cx + 0.26 * s, cy + t, cx + 0.5 * s, cy + m,
-	                          cx, cy + b, cx - 0.5 * s, cy + m};
+	const double outline[] = {cx - 0.26 * s, cy + t, cx + 0.26 * s, cy + t,       cx + 0.5 * s,
+	                          cy + m,        cx,     cy + b,        cx - 0.5 * s, cy + m};
 	p.polygon(outline, 5);
 	p.fillVertical(g.shade(0.35), g.shade(-0.35));
 	// Facets: crown band, table, pavilion halves.
-	const double crown[] = {cx - 0.26 * s, cy + t, cx + 0.26 * s, cy + t, cx + 0.14 * s, cy + m,
-	                        cx - 0.14 * s, cy + m};
+	const double crown[] = {cx - 0.26 * s, cy + t, cx + 0.26 * s, cy + t, cx + 0.14 * s, cy + m, cx - 0.14 * s, cy + m};
 	p.polygon(crown, 4);
 	p.fill(g.shade(0.6).withAlpha(0.9));
 	const double leftF[] = {cx - 0.5 * s, cy + m, cx - 0.14 * s, cy + m, cx, cy + b};
@@ -412,8 +414,8 @@ void lock(Paint& p, double cx, double cy, double s) {
 	p.stroke(palette::ink, lw);
 	p.circle(cx, cy + s * 0.16, s * 0.07);
 	p.fill(palette::ink);
-	const double hole[] = {cx - s * 0.04, cy + s * 0.18, cx + s * 0.04, cy + s * 0.18, cx + s * 0.06, cy + s * 0.33,
-	                       cx - s * 0.06, cy + s * 0.33};
+	const double hole[] = {cx - s * 0.04, cy + s * 0.18, cx + s * 0.04, cy + s * 0.18,
+	                       cx + s * 0.06, cy + s * 0.33, cx - s * 0.06, cy + s * 0.33};
 	p.polygon(hole, 4);
 	p.fill(palette::ink);
 }
@@ -726,7 +728,8 @@ void propIcon(Paint& p, int kind, double cx, double cy, double s) {
 			cairo_curve_to(cr, cx - s * 0.2, cy - s * 0.36, cx + s * 0.16, cy - s * 0.36, cx + s * 0.2, cy - s * 0.12);
 			p.stroke(palette::ink, s * 0.1 + lw * 2, true);
 			p.stroke(Rgba{1, 1, 1, 1}, s * 0.1);
-			const double head[] = {cx + s * 0.08, cy - s * 0.16, cx + s * 0.32, cy - s * 0.2, cx + s * 0.22, cy + s * 0.02};
+			const double head[] = {cx + s * 0.08, cy - s * 0.16, cx + s * 0.32,
+			                       cy - s * 0.2,  cx + s * 0.22, cy + s * 0.02};
 			p.polygon(head, 3);
 			p.fill(Rgba{1, 1, 1, 1}, true);
 			p.stroke(palette::ink, lw);

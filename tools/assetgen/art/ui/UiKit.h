@@ -61,10 +61,10 @@ struct ButtonLook {
 	Rgba colour;
 	std::string label;
 	double fontSize = 24;
-	Icon icon;              // optional, left of the label (or alone)
-	double iconSize = 0;    // 0: from the button height
-	bool round = false;     // a disc instead of a pill
-	double radius = -1;     // corner radius; <0: half the height (pill)
+	Icon icon;            // optional, left of the label (or alone)
+	double iconSize = 0;  // 0: from the button height
+	bool round = false;   // a disc instead of a pill
+	double radius = -1;   // corner radius; <0: half the height (pill)
 };
 
 // A raised button filling the picture: a body over a darker lip; pressed
