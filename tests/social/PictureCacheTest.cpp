@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,7 +181,10 @@ TEST_F(PictureCacheTest, AGoodPictureIsStoredAndEveryFailureStoresNothingWhileTh
 	EXPECT_EQ(log.warnings("http"), static_cast<int>(failing.size())) << "one line per failure";
 	ASSERT_TRUE(FriendsManager::isPictureExist(url("/good.png")));
 	std::ifstream in(FriendsManager::httpToLocal(url("/good.png")), std::ios::binary);
-	const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	// Through rdbuf: GCC 12 at -O2 reports a null get area in an inlined istreambuf_iterator.
+	std::ostringstream bytes;
+	bytes << in.rdbuf();
+	const std::string stored = bytes.str();
 	EXPECT_EQ(stored, kPicture) << "byte for byte";
 	EXPECT_TRUE(FriendsManager::isPictureExist(url("/moved.png"))) << "a redirect within the limit is followed";
 	EXPECT_EQ(cacheFiles().size(), 2u) << "no partial files left";
