@@ -7,6 +7,7 @@
 #include "hud/CheckPointTime.h"
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
+#include "menus/ArchBar.h"
 #include "menus/EndScene.h"
 #include "node/Scene.h"
 #include "play/MoveNode.h"
@@ -62,8 +63,8 @@ bool GameScene::init() {
 
 	GameController::getInstance().initPlayGameData();
 	setPosition(ScreenChanger::scp(0.0f, 0.0f));
-	// The shared gem dialog (z 10) and achievement banner (z 11) join here
-	// once they are nodes.
+	// The shared gem dialog (z 10) joins here once it is lent to the play.
+	lendArchBar();
 
 	setUpTutorial();
 	MusicManager::stopBackMusic();
@@ -108,6 +109,7 @@ void GameScene::resume() {
 
 void GameScene::reset() {
 	if (getChildByTag(kEndHolderTag)) removeChildByTag(kEndHolderTag, true);
+	lendArchBar();
 	GameController& game = GameController::getInstance();
 	game.setPause(false);
 	m_backLayer->reset();
@@ -126,6 +128,7 @@ void GameScene::setComboUnderCover(bool under) {
 
 void GameScene::toEndScene() {
 	if (getEndHolder()) return;
+	takeBackArchBar();
 	m_menuLayer->pause();
 	mv::Node* holder = mv::Node::create();
 	holder->setPosition(screenOrigin());
@@ -134,7 +137,23 @@ void GameScene::toEndScene() {
 	MusicManager::stopBackMusic();
 }
 
+void GameScene::lendArchBar() {
+	ArchBar* bar = ArchBar::sharedArchBar();
+	bar->setPosition(screenOrigin());
+	bar->setParentAndzOrder(this, kArchBarZ);
+}
+
+void GameScene::takeBackArchBar() {
+	if (!ArchBar::hasSharedArchBar()) return;
+	ArchBar* bar = ArchBar::sharedArchBar();
+	if (bar->getHost() != this) return;
+	bar->resetParentAndzOrder();
+	bar->setPosition(mv::Vec2());
+}
+
 void GameScene::onExit() {
+	// The scene that follows may have taken the banner already.
+	takeBackArchBar();
 	// Only our own hero: a scene replacing this one has already registered its.
 	if (GameController::hasInstance() && m_scaleNode &&
 	    GameController::getInstance().getNinja() == m_scaleNode->getMoveNode()->getNinja()) {

@@ -85,6 +85,10 @@ public:
 
 private:
 	void setUpTutorial();
+	// The shared achievement banner, lent to this scene at kArchBarZ, and
+	// taken back (only while this scene holds it).
+	void lendArchBar();
+	void takeBackArchBar();
 
 	ScaleNode* m_scaleNode = nullptr;
 	GameMenuLayer* m_menuLayer = nullptr;

@@ -6,7 +6,7 @@
 #include "assets/PlistReader.h"
 #include "base/Log.h"
 #include "director/Director.h"
-#include "profile/ArchBar.h"
+#include "menus/ArchBar.h"
 #include "profile/Bank.h"
 #include "profile/DataManager.h"
 #include "profile/GameCount.h"

@@ -5,7 +5,7 @@
 
 #include "app/GameController.h"
 #include "app/GlobalReleaseUtil.h"
-#include "profile/ArchBar.h"
+#include "menus/ArchBar.h"
 #include "profile/ArchManager.h"
 #include "profile/Bank.h"
 #include "profile/GameCount.h"

@@ -13,6 +13,7 @@
 #include "hud/ComboHits.h"
 #include "hud/GameMenuLayer.h"
 #include "hud/TimeUI.h"
+#include "menus/ArchBar.h"
 #include "menus/EndScene.h"
 #include "menus/TextureManager.h"
 #include "play/GameScene.h"
@@ -277,6 +278,40 @@ TEST_F(GameSceneTest, EndingAPlayPutsTheResultsOverTheFieldOnce) {
 		const bool hud = p.node == game->getGameMenuLayer() || p.node == game->getGameMenuLayer()->getTimeUI();
 		EXPECT_EQ(p.action->getElapsed() == 0.0, hud) << p.name;
 	}
+}
+
+TEST_F(GameSceneTest, AchievementBannerIsLentToThePlayAndTakenBackForTheResults) {
+	ASSERT_NE(startGame(), nullptr);
+	ArchBar* bar = ArchBar::sharedArchBar();
+	EXPECT_EQ(bar->getHost(), game);
+	EXPECT_EQ(bar->getHostZOrder(), GameScene::kArchBarZ);
+	bar->pushToShow(0, 1);
+	ASSERT_EQ(bar->getParent(), game);
+	EXPECT_EQ(bar->getZOrder(), GameScene::kArchBarZ);
+	EXPECT_EQ(bar->convertToWorldSpace(Vec2()), Vec2());  // the screen's corner
+	driver.step(40);
+
+	// The results take the bar back; the announcement waits for the replay.
+	game->toEndScene();
+	EXPECT_EQ(bar->getParent(), nullptr);
+	EXPECT_EQ(bar->getHost(), nullptr);
+	EXPECT_EQ(bar->getPosition(), Vec2());
+	driver.step(200);
+	EXPECT_EQ(bar->getQueueSize(), 1);
+	dynamic_cast<EndScene*>(game->getEndHolder()->getChildren().front())->toGameScene();
+	EXPECT_EQ(bar->getParent(), game);
+	EXPECT_EQ(bar->getBanner()->getPosition().y, ArchBar::kParkedY);  // from the top again
+	driver.step();
+
+	// A new game scene lends the bar to itself before the last one leaves;
+	// the last one's exit leaves it there.
+	GameScene* first = game;
+	first->pause();
+	ASSERT_NE(startGame(), nullptr);
+	ASSERT_NE(game, first);
+	EXPECT_EQ(bar->getHost(), game);
+	EXPECT_EQ(bar->getParent(), game);
+	EXPECT_EQ(bar->getQueueSize(), 1);
 }
 
 TEST_F(GameSceneTest, ResultsLayerTakesEveryTouch) {

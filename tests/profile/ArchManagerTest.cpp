@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "profile/ArchBar.h"
+#include "menus/ArchBar.h"
 #include "profile/ArchManager.h"
 #include "profile/Bank.h"
 #include "profile/GameCount.h"
@@ -45,8 +45,11 @@ protected:
 
 	Queue queue() {
 		if (!ArchBar::hasSharedArchBar()) return {};
-		const auto& q = ArchBar::sharedArchBar()->getQueue();
-		return Queue(q.begin(), q.end());
+		const ArchBar* bar = ArchBar::sharedArchBar();
+		Queue q;
+		for (int i = 0; i < bar->getQueueSize(); ++i)
+			q.push_back(bar->getQueueAt(i));
+		return q;
 	}
 };
 
@@ -233,7 +236,7 @@ TEST_F(ArchManagerTest, BannerQueueHoldsEachTierOnce) {
 	bar->pushToShow(5, 2);
 	bar->pushToShow(5, 1);
 	EXPECT_EQ(queue(), (Queue{{3, 1}, {5, 2}}));
-	bar->popFront();
+	bar->showEnd();
 	EXPECT_EQ(queue(), (Queue{{5, 2}}));
 }
 
