@@ -22,7 +22,8 @@ public:
 	// --- Switching ---
 
 	// Hides the shown hero and shows hero h (0..4) from the start of its
-	// animation. A hero outside 0..4 is logged and changes nothing.
+	// animation (the one already shown starts over). A hero outside 0..4 is
+	// logged and changes nothing.
 	void showNext(int h);
 	// The home scene's switch to hero h: the node blinks twice in 0.1 s,
 	// hides, switches (showNext and the hero's select sound), waits 0.2 s,
