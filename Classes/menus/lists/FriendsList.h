@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menus/lists/BaseList.h"
+#include "menus/lists/FriendPictures.h"
 #include "services/FriendsManager.h"
 
 class FriendsListItem;
@@ -44,6 +45,7 @@ public:
 	bool isSent(int row) const;
 	void setSent(int row, bool sent);
 	int lastSendTime(int row) const;
+	FriendPictures& getPictures() { return m_pictures; }
 	const std::vector<FriendsItem>& getRows() const { return m_rows; }
 	FriendsListItem* getItem(int i) const { return m_friendItems[static_cast<size_t>(i)]; }
 
@@ -56,6 +58,7 @@ private:
 	void refreshShown();
 
 	ListHost* m_host = nullptr;
+	FriendPictures m_pictures;
 	std::vector<FriendsItem> m_rows;
 	std::vector<char> m_selected;
 	std::vector<FriendsListItem*> m_friendItems;

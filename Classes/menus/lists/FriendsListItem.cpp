@@ -62,7 +62,10 @@ void FriendsListItem::resetWithFriendsItemTag(int row, const FriendsItem& friend
 	m_lastSendTime = friendItem.lastSendTime;
 	setTick(selected);
 	m_name->setString(friendItem.name);
-	ListItemKit::showPicture(m_avatar, friendItem.pictureUrl, friendItem.pictureWidth, friendItem.pictureHeight);
+	if (m_list != nullptr) {
+		ListItemKit::showPicture(m_avatar, m_list->getPictures(), friendItem.pictureUrl, friendItem.pictureWidth,
+		                         friendItem.pictureHeight);
+	}
 	refreshSendState();
 }
 

@@ -2,8 +2,7 @@
 
 #include "director/Director.h"
 #include "label/Label.h"
-#include "renderer/TextureCache.h"
-#include "services/FriendsManager.h"
+#include "menus/lists/FriendPictures.h"
 #include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrame.h"
@@ -42,21 +41,21 @@ NormalButton* addButton(mv::Node* parent, const std::string& stem, const char* d
 }
 
 mv::Label* addLabel(mv::Node* parent, float size, mv::Size box, mv::Vec2 anchor, mv::Vec2 place) {
-	mv::Label* label = mv::Label::create("", "default", size, box, mv::TextHAlignment::Left);
+	mv::Label* label = mv::Label::create("", "", size, box, mv::TextHAlignment::Left);
 	label->setAnchorPoint(anchor);
 	label->setPosition(place);
 	parent->addChild(label);
 	return label;
 }
 
-void showPicture(mv::Sprite* avatar, const std::string& url, int width, int height) {
+void showPicture(mv::Sprite* avatar, FriendPictures& pictures, const std::string& url, int width, int height) {
 	static const std::string kDefault = "avatar_default.png";
 	mv::SpriteFrame* fallback = mv::Director::getInstance().getSpriteFrameCache().findFrame(kDefault);
 	avatar->setScale(1.0f);
 	if (fallback != nullptr && !avatar->isFrameDisplayed(fallback)) avatar->setDisplayFrame(fallback);
-	if (url.empty() || width <= 0 || height <= 0 || !FriendsManager::isPictureExist(url)) return;
-	mv::Texture2D* texture = mv::Director::getInstance().getTextureCache().addImage(FriendsManager::httpToLocal(url));
-	if (texture == nullptr) return;  // the cache logged the damaged file; the default stays
+	if (url.empty() || width <= 0 || height <= 0) return;
+	mv::Texture2D* texture = pictures.textureFor(url);
+	if (texture == nullptr) return;
 	const float w = static_cast<float>(width);
 	const float h = static_cast<float>(height);
 	avatar->setDisplayFrame(mv::SpriteFrame::create(texture, mv::Rect(0, 0, w, h), false, mv::Vec2(), mv::Size(w, h)));

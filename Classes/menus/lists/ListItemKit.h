@@ -15,6 +15,7 @@ class Label;
 class Node;
 class Sprite;
 }  // namespace mv
+class FriendPictures;
 
 namespace ListItemKit {
 
@@ -24,10 +25,10 @@ mv::Sprite* addSprite(mv::Node* parent, const char* frame, mv::Vec2 place, int z
 // stem + "_up.png" / "_down.png", and disabled when given.
 NormalButton* addButton(mv::Node* parent, const std::string& stem, const char* disabled, ButtonTarget target,
                         mv::Vec2 place);
-// A left-aligned "default" label in a box, anchored at anchor.
+// A left-aligned label of the system font in a box, anchored at anchor.
 mv::Label* addLabel(mv::Node* parent, float size, mv::Size box, mv::Vec2 anchor, mv::Vec2 place);
 // avatar shows "avatar_default.png" at scale 1, or the cached picture of url
-// (width x height pixels) scaled to 68 x 79 points when the file is there.
-void showPicture(mv::Sprite* avatar, const std::string& url, int width, int height);
+// (width x height pixels of it) scaled to 68 x 79 points when there is one.
+void showPicture(mv::Sprite* avatar, FriendPictures& pictures, const std::string& url, int width, int height);
 
 }  // namespace ListItemKit
