@@ -12,6 +12,7 @@
 #include "menus/lists/ArchListItem.h"
 #include "menus/lists/FriendsRankList.h"
 #include "menus/lists/FriendsRankListItem.h"
+#include "particle/ParticleSystem.h"
 #include "profile/ArchManager.h"
 #include "profile/Bank.h"
 #include "profile/GameCount.h"
@@ -89,7 +90,19 @@ TEST_F(ListItemsTest, TakingARewardFillsTheCupAndAsksForTheNextUnclaimed) {
 	EXPECT_FALSE(item->isRewardShown());
 	EXPECT_TRUE(item->getCupMarker()->isVisible());
 	EXPECT_LT(item->getCupMarker()->getScale(), 0.5f);
-	step(30);  // past the 0.3 s growth
+	// The sparkle waits hidden over the cup for the marker to grow.
+	mv::ParticleSystem* sparkle = nullptr;
+	for (mv::Node* child : list->getChildren()) {
+		if (auto* found = dynamic_cast<mv::ParticleSystem*>(child)) sparkle = found;
+	}
+	ASSERT_NE(sparkle, nullptr);
+	EXPECT_FALSE(sparkle->isVisible());
+	EXPECT_EQ(sparkle->getZOrder(), ArchList::kEffectZ);
+	EXPECT_FLOAT_EQ(sparkle->getPositionY(), item->getPositionY() + 55.0f - 25.0f);
+	step(12);  // 0.2 s
+	EXPECT_FALSE(sparkle->isVisible());
+	step(18);  // past the 0.3 s growth
+	EXPECT_TRUE(sparkle->isVisible());
 	EXPECT_FALSE(item->getCupMarker()->isVisible());
 	EXPECT_TRUE(item->isCupFull(0));
 	EXPECT_TRUE(item->isBarShown());
