@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/Log.h"
 #include "dialogs/BuyGemsDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/EarnGemsDialog.h"
@@ -43,21 +42,16 @@ void toastOfferWallCoins(int coins) {
 
 BuyCoinsDialog* BuyCoinsDialog::sharedBuyCoinsDialog() {
 	if (!slot()) {
-		auto* dialog = new BuyCoinsDialog();
-		if (!dialog->init()) mv::Log::warn("coinshop", "the coin shop is missing parts");
-		slot() = dialog;
+		DialogKit::shared(
+		    slot(), [] { return new BuyCoinsDialog(); }, "coinshop", "the coin shop is missing parts");
 		isDialogInit = true;
 	}
 	return slot();
 }
 
 void BuyCoinsDialog::purgeSharedBuyCoinsDialog() {
-	BuyCoinsDialog* dialog = slot();
 	isDialogInit = false;
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 void BuyCoinsDialog::closeIfShown() {

@@ -22,7 +22,6 @@
 #include "services/Host.h"
 #include "services/MusicManager.h"
 #include "services/Payment.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "sprite/SpriteFrameCache.h"
 #include "store/SavedData.h"
@@ -137,34 +136,21 @@ BuyGemsDialog::~BuyGemsDialog() = default;
 
 BuyGemsDialog* BuyGemsDialog::sharedBuyGemsDialog() {
 	if (!slot()) {
-		auto* dialog = new BuyGemsDialog();
-		if (!dialog->init()) mv::Log::warn("gemshop", "the gem shop is missing parts");
-		slot() = dialog;
+		DialogKit::shared(
+		    slot(), [] { return new BuyGemsDialog(); }, "gemshop", "the gem shop is missing parts");
 		isDialogInit = true;
 	}
 	return slot();
 }
 
 void BuyGemsDialog::purgeSharedBuyGemsDialog() {
-	BuyGemsDialog* dialog = slot();
 	isDialogInit = false;
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 bool BuyGemsDialog::init() {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	m_panel = mv::Node::create();
-	m_panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(m_panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	m_panel->addChild(back);
+	m_panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close =
 	    DialogKit::addButton(m_panel, "dialog_close", ButtonTarget(this, &BuyGemsDialog::closeCallBack), kClosePlace);
 

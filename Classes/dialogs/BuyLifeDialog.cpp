@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/Log.h"
 #include "dialogs/BuyGemsDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/MoneyNotEnoughDialog.h"
@@ -32,20 +31,12 @@ void setCount(TextSprite* label, int value) {
 }  // namespace
 
 BuyLifeDialog* BuyLifeDialog::sharedBuyLifeDialog() {
-	if (!slot()) {
-		auto* dialog = new BuyLifeDialog();
-		if (!dialog->init()) mv::Log::warn("lifeshop", "the life shop is missing parts");
-		slot() = dialog;
-	}
-	return slot();
+	return DialogKit::shared(
+	    slot(), [] { return new BuyLifeDialog(); }, "lifeshop", "the life shop is missing parts");
 }
 
 void BuyLifeDialog::purgeSharedBuyLifeDialog() {
-	BuyLifeDialog* dialog = slot();
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 void BuyLifeDialog::closeIfShown() {

@@ -5,7 +5,6 @@
 #include "action/Actions.h"
 #include "app/GameController.h"
 #include "app/ScreenChanger.h"
-#include "base/Log.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/MoneyNotEnoughDialog.h"
 #include "menus/TopBar.h"
@@ -16,7 +15,6 @@
 #include "services/DataAnalysis.h"
 #include "services/MusicManager.h"
 #include "services/SocialGate.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "widgets/TextSprite.h"
 
@@ -51,33 +49,17 @@ mv::Vec2 offStage() {
 }  // namespace
 
 BuyPropDialog* BuyPropDialog::sharedBuyPropDialog() {
-	if (!slot()) {
-		auto* dialog = new BuyPropDialog();
-		if (!dialog->init()) mv::Log::warn("propshop", "the prop shop is missing parts");
-		slot() = dialog;
-	}
-	return slot();
+	return DialogKit::shared(
+	    slot(), [] { return new BuyPropDialog(); }, "propshop", "the prop shop is missing parts");
 }
 
 void BuyPropDialog::purgeSharedBuyPropDialog() {
-	BuyPropDialog* dialog = slot();
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 bool BuyPropDialog::init() {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	mv::Node* panel = mv::Node::create();
-	panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	panel->addChild(back);
+	mv::Node* panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close = DialogKit::addButton(panel, "dialog_close", ButtonTarget(this, &BuyPropDialog::closeCallBack),
 	                               mv::Vec2(kPanelSize.width - 10.0f, kPanelSize.height - 10.0f));
 

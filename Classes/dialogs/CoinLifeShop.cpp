@@ -8,7 +8,6 @@
 #include "dialogs/DialogKit.h"
 #include "node/LayerColor.h"
 #include "services/MusicManager.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "widgets/TextSprite.h"
 
@@ -26,15 +25,7 @@ mv::Vec2 offStage() {
 
 bool CoinLifeShop::build(const Look& look, const int prices[kItems]) {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	mv::Node* panel = mv::Node::create();
-	panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	panel->addChild(back);
+	mv::Node* panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close = DialogKit::addButton(panel, "dialog_close", ButtonTarget(this, &CoinLifeShop::closeCallBack),
 	                               mv::Vec2(15.0f, 585.0f));
 

@@ -1,11 +1,14 @@
 #include "dialogs/DialogKit.h"
 
+#include "app/ScreenChanger.h"
 #include "base/Log.h"
 #include "menus/TopBar.h"
+#include "node/Layer.h"
 #include "profile/Bank.h"
 #include "profile/DataManager.h"
 #include "profile/SaveKeys.h"
 #include "profile/UserData.h"
+#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "widgets/TextSprite.h"
 
@@ -25,6 +28,18 @@ NormalButton* addButton(mv::Node* parent, const std::string& stem, ButtonTarget 
 	button->setTag(tag);
 	parent->addChild(button);
 	return button;
+}
+
+mv::Node* addPanel(mv::Layer* content, mv::Size size) {
+	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
+	mv::Node* panel = mv::Node::create();
+	panel->setPosition(mv::Vec2(-size.width / 2.0f, -size.height / 2.0f));
+	content->addChild(panel);
+	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
+	back->setPreferredSize(size);
+	back->setPosition(mv::Vec2(size.width / 2.0f, size.height / 2.0f));
+	panel->addChild(back);
+	return panel;
 }
 
 TextSprite* addCount(mv::Node* parent, mv::Vec2 place, float scale, mv::Color3B color, bool centred) {

@@ -6,7 +6,6 @@
 
 #include "action/Actions.h"
 #include "app/ScreenChanger.h"
-#include "base/Log.h"
 #include "dialogs/BuyCoinsDialog.h"
 #include "dialogs/BuyGemsDialog.h"
 #include "dialogs/DialogKit.h"
@@ -23,7 +22,6 @@
 #include "services/MusicManager.h"
 #include "services/Payment.h"
 #include "services/SocialGate.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 #include "widgets/TextSprite.h"
 
@@ -48,20 +46,12 @@ mv::Vec2 offStage() {
 }  // namespace
 
 EarnGemsDialog* EarnGemsDialog::sharedEarnGemsDialog() {
-	if (!slot()) {
-		auto* dialog = new EarnGemsDialog();
-		if (!dialog->init()) mv::Log::warn("earngems", "the earn-gems dialog is missing parts");
-		slot() = dialog;
-	}
-	return slot();
+	return DialogKit::shared(
+	    slot(), [] { return new EarnGemsDialog(); }, "earngems", "the earn-gems dialog is missing parts");
 }
 
 void EarnGemsDialog::purgeSharedEarnGemsDialog() {
-	EarnGemsDialog* dialog = slot();
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 void EarnGemsDialog::closeIfShown() {
@@ -105,15 +95,7 @@ void EarnGemsDialog::saveGot() {
 
 bool EarnGemsDialog::init() {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	mv::Node* panel = mv::Node::create();
-	panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	panel->addChild(back);
+	mv::Node* panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close = DialogKit::addButton(panel, "dialog_close", ButtonTarget(this, &EarnGemsDialog::closeCallBack),
 	                               mv::Vec2(605.0f, 430.0f));
 	char frame[32];

@@ -2,14 +2,12 @@
 
 #include "action/Actions.h"
 #include "app/ScreenChanger.h"
-#include "base/Log.h"
 #include "dialogs/BuyCoinsDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/EarnGemsDialog.h"
 #include "node/LayerColor.h"
 #include "services/DataAnalysis.h"
 #include "services/MusicManager.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 
 namespace {
@@ -24,33 +22,17 @@ constexpr mv::Size kPanelSize{390.0f, 262.0f};
 }  // namespace
 
 MoneyNotEnoughDialog* MoneyNotEnoughDialog::sharedMoneyNotEnoughDialog() {
-	if (!slot()) {
-		auto* dialog = new MoneyNotEnoughDialog();
-		if (!dialog->init()) mv::Log::warn("dialogs", "the money notice is missing parts");
-		slot() = dialog;
-	}
-	return slot();
+	return DialogKit::shared(
+	    slot(), [] { return new MoneyNotEnoughDialog(); }, "dialogs", "the money notice is missing parts");
 }
 
 void MoneyNotEnoughDialog::purgeSharedMoneyNotEnoughDialog() {
-	MoneyNotEnoughDialog* dialog = slot();
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 bool MoneyNotEnoughDialog::init() {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	mv::Node* panel = mv::Node::create();
-	panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	panel->addChild(back);
+	mv::Node* panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close = DialogKit::addButton(panel, "dialog_close", ButtonTarget(this, &MoneyNotEnoughDialog::closeCallBack),
 	                               mv::Vec2(380.0f, 252.0f));
 	m_word = DialogKit::addSprite(panel, "money_lack_word_gems.png", mv::Vec2(195.0f, 176.0f));

@@ -4,14 +4,12 @@
 #include "app/GameController.h"
 #include "app/ScreenChanger.h"
 #include "audio/AudioEngine.h"
-#include "base/Log.h"
 #include "dialogs/DialogKit.h"
 #include "node/LayerColor.h"
 #include "profile/DataManager.h"
 #include "profile/UserData.h"
 #include "services/MusicManager.h"
 #include "services/Payment.h"
-#include "sprite/Scale9Sprite.h"
 #include "sprite/Sprite.h"
 
 namespace {
@@ -35,33 +33,17 @@ mv::Vec2 offStage() {
 }  // namespace
 
 SettingDialog* SettingDialog::sharedSettingDialog() {
-	if (!slot()) {
-		auto* dialog = new SettingDialog();
-		if (!dialog->init()) mv::Log::warn("settings", "the settings dialog is missing parts");
-		slot() = dialog;
-	}
-	return slot();
+	return DialogKit::shared(
+	    slot(), [] { return new SettingDialog(); }, "settings", "the settings dialog is missing parts");
 }
 
 void SettingDialog::purgeSharedSettingDialog() {
-	SettingDialog* dialog = slot();
-	if (!dialog) return;
-	slot() = nullptr;
-	dialog->resetParentAndzOrder();
-	dialog->release();
+	DialogKit::purgeShared(slot());
 }
 
 bool SettingDialog::init() {
 	if (!BaseDialogProtocol::init()) return false;
-	mv::Layer* content = getContent();
-	content->setPosition(ScreenChanger::scp(480.0f, 320.0f));
-	mv::Node* panel = mv::Node::create();
-	panel->setPosition(mv::Vec2(-kPanelSize.width / 2.0f, -kPanelSize.height / 2.0f));
-	content->addChild(panel);
-	mv::Scale9Sprite* back = mv::Scale9Sprite::createWithSpriteFrameName("dialog_bg_s9.png");
-	back->setPreferredSize(kPanelSize);
-	back->setPosition(mv::Vec2(kPanelSize.width / 2.0f, kPanelSize.height / 2.0f));
-	panel->addChild(back);
+	mv::Node* panel = DialogKit::addPanel(getContent(), kPanelSize);
 	m_close = DialogKit::addButton(panel, "dialog_close", ButtonTarget(this, &SettingDialog::closeCallBack),
 	                               mv::Vec2(380.0f, 252.0f));
 	for (int i = 0; i < kSwitches; ++i) {

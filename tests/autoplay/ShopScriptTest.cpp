@@ -12,16 +12,12 @@
 #include "headless/HeadlessRunner.h"
 #include "profile/GameData.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace mv {
 namespace {
 
-std::string slurp(const std::string& path) {
-	std::ifstream in(path);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::slurp;
 
 long long profileValue(const std::string& report, const std::string& key) {
 	const std::regex pattern("\"profile\": \\{[^}]*\"" + key + "\":(-?[0-9]+)");

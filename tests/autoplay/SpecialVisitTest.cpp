@@ -24,23 +24,13 @@
 #include "special/SpecialLayer.h"
 #include "special/SpecialNinja.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace mv {
 namespace {
 
-std::string slurp(const std::string& path) {
-	std::ifstream in(path);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
-
-// The integer value of key in a flat JSON report; -1 when absent or not an integer.
-long long integerOf(const std::string& report, const std::string& key) {
-	const std::regex pattern("\"" + key + "\": (-?[0-9]+)[,\n]");
-	std::smatch m;
-	return std::regex_search(report, m, pattern) ? std::stoll(m[1].str()) : -1;
-}
+using test::integerOf;
+using test::slurp;
 
 GameScene* runningGame() {
 	Scene* scene = Director::getInstance().getRunningScene();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "bighero/BigHeroFixture.h"
 #include "menus/bighero/BigHeroNode.h"
 #include "node/LayerColor.h"
+#include "support/GoldenPicture.h"
 #include "support/ScenePicture.h"
 
 namespace mv::test {
@@ -61,36 +61,6 @@ protected:
 	void TearDown() override {
 		m_picture.close();
 		BigHeroFixture::TearDown();
-	}
-
-	void expectMatchesGolden(const Image& actual, const std::string& name) {
-		const std::string path = std::string(MV_GOLDEN_DIR) + "/" + name + ".png";
-		const char* update = std::getenv("MV_UPDATE_GOLDEN");
-		if (update && std::string(update) == "1") {
-			std::filesystem::create_directories(MV_GOLDEN_DIR);
-			ASSERT_TRUE(actual.writePng(path)) << path;
-			return;
-		}
-		std::vector<uint8_t> bytes;
-		ASSERT_TRUE(FileUtils::readFile(path, bytes)) << "no reference " << path << " (run with MV_UPDATE_GOLDEN=1)";
-		Image expected;
-		std::string why;
-		ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), expected, why)) << path << ": " << why;
-		ASSERT_EQ(expected.width, actual.width);
-		ASSERT_EQ(expected.height, actual.height);
-		size_t off = 0;
-		const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
-		for (size_t i = 0; i < pixels * 4; i += 4) {
-			int diff = 0;
-			for (size_t c = 0; c < 4; ++c)
-				diff = std::max(diff, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
-			off += diff > 8;
-		}
-		if (off * 200 > pixels) {
-			const std::string failed = (std::filesystem::temp_directory_path() / (name + ".actual.png")).string();
-			actual.writePng(failed);
-			ADD_FAILURE() << name << ": " << off << " of " << pixels << " pixels differ; this frame is in " << failed;
-		}
 	}
 
 	ScenePicture m_picture;
@@ -142,7 +112,7 @@ TEST_P(BigHeroPictureTest, ThreeMomentsOfTheHeroLookRight) {
 	}
 	EXPECT_TRUE(seen[0] != seen[1] || seen[1] != seen[2]) << "hero " << moments.hero << " never changed its frame";
 	EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
-	expectMatchesGolden(strip, "big_hero_" + std::to_string(moments.hero) + "_" + screen.tag);
+	expectMatchesGolden(strip, MV_GOLDEN_DIR, "big_hero_" + std::to_string(moments.hero) + "_" + screen.tag);
 }
 
 std::string shotName(const ::testing::TestParamInfo<std::tuple<Moments, Screen>>& info) {

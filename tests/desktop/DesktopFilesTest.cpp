@@ -13,16 +13,12 @@
 #include "desktop/WindowMemory.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace mv {
 namespace {
 
-std::string slurp(const std::string& path) {
-	std::ifstream in(path);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::slurp;
 
 TEST(WindowMemoryTest, TheSizeComesBackAndABadFileIsTheDefault) {
 	test::TempDir dir;

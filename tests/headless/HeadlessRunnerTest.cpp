@@ -9,16 +9,12 @@
 #include "headless/HeadlessRunner.h"
 #include "renderer/Image.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace mv {
 namespace {
 
-std::string slurp(const std::string& path) {
-	std::ifstream in(path);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::slurp;
 
 TEST(HeadlessRunnerTest, EngineCheckWritesScreenshotsAndAReport) {
 	if (!HeadlessGlContext::create(16, 16)) GTEST_SKIP() << "no offscreen GL";

@@ -10,16 +10,12 @@
 #include "headless/HeadlessRunner.h"
 #include "script/TouchScript.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace mv {
 namespace {
 
-std::string slurp(const std::string& path) {
-	std::ifstream in(path);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::slurp;
 
 TEST(TouchScriptTest, ReadsTouchesSkippingCommentsAndBlankLines) {
 	const std::string text =

@@ -3,14 +3,11 @@
 // compared with tests/menus/golden/ (MV_UPDATE_GOLDEN=1 rewrites them: look
 // at each). Every frame the lists use is drawn, and a list at rest, or one
 // friend's bar counting down, allocates nothing per frame.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "alloc/AllocationCounter.h"
 #include "app/GlobalReleaseUtil.h"
 #include "app/ScreenChanger.h"
 #include "assets/FileUtils.h"
@@ -30,6 +27,8 @@
 #include "services/FacebookManager.h"
 #include "services/GiftManager.h"
 #include "sprite/Scale9Sprite.h"
+#include "support/AllocationCheck.h"
+#include "support/GoldenPicture.h"
 #include "support/ScenePicture.h"
 #include "widgets/NewScissorLayer.h"
 
@@ -90,36 +89,6 @@ protected:
 		layer->setPosition(20.0f, 0.0f);
 		clip->addChild(layer);
 		return layer;
-	}
-
-	void expectMatchesGolden(const Image& actual, const std::string& name) {
-		const std::string path = std::string(MV_GOLDEN_DIR) + "/" + name + ".png";
-		const char* update = std::getenv("MV_UPDATE_GOLDEN");
-		if (update && std::string(update) == "1") {
-			std::filesystem::create_directories(MV_GOLDEN_DIR);
-			ASSERT_TRUE(actual.writePng(path)) << path;
-			return;
-		}
-		std::vector<uint8_t> bytes;
-		ASSERT_TRUE(FileUtils::readFile(path, bytes)) << "no reference " << path << " (run with MV_UPDATE_GOLDEN=1)";
-		Image expected;
-		std::string why;
-		ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), expected, why)) << path << ": " << why;
-		ASSERT_EQ(expected.width, actual.width);
-		ASSERT_EQ(expected.height, actual.height);
-		size_t off = 0;
-		const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
-		for (size_t i = 0; i < pixels * 4; i += 4) {
-			int diff = 0;
-			for (size_t c = 0; c < 4; ++c)
-				diff = std::max(diff, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
-			off += diff > 8;
-		}
-		if (off * 200 > pixels) {
-			const std::string failed = (std::filesystem::temp_directory_path() / (name + ".actual.png")).string();
-			actual.writePng(failed);
-			ADD_FAILURE() << name << ": " << off << " of " << pixels << " pixels differ; this frame is in " << failed;
-		}
 	}
 
 	ManualClock clock;
@@ -199,14 +168,10 @@ TEST_P(ListPictureTest, ShowsItsRowsInThePanelAndHoldsStillWithoutAllocating) {
 	list->updateByMove();
 	layer->addChild(list);
 	driver.step(2);
-	expectMatchesGolden(m_picture.draw(), which + "_" + screen.tag);
+	expectMatchesGolden(m_picture.draw(), MV_GOLDEN_DIR, which + "_" + screen.tag);
 	EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty()) << which;
 
-	const uint64_t before = AllocationCounter::total();
-	driver.step(60);
-	if (AllocationCounter::isCounting()) {
-		EXPECT_EQ(AllocationCounter::total() - before, 0u) << which;
-	}
+	expectAllocatesNothing([&] { driver.step(60); }, which);
 }
 
 std::string shotName(const ::testing::TestParamInfo<std::tuple<const char*, Screen>>& info) {

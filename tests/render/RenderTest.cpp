@@ -1,10 +1,8 @@
 #include "render/RenderTest.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "gl/HeadlessGlContext.h"
 #include "renderer/Texture2D.h"
+#include "support/GoldenPicture.h"
 
 #ifndef MV_GOLDEN_DIR
 #error "MV_GOLDEN_DIR must name the folder of the reference pictures"
@@ -61,36 +59,7 @@ Image RenderTest::renderFrame(Color4B clear) {
 void RenderTest::expectMatchesGolden(const std::string& name, int tolerance) {
 	const Image actual = renderFrame();
 	if (actual.empty()) return;
-	const std::string path = std::string(MV_GOLDEN_DIR) + "/" + name + ".png";
-	const char* update = std::getenv("MV_UPDATE_GOLDEN");
-	if (update && std::string(update) == "1") {
-		ASSERT_TRUE(actual.writePng(path)) << path;
-		return;
-	}
-	std::vector<uint8_t> bytes;
-	ASSERT_TRUE(FileUtils::readFile(path, bytes)) << "no reference " << path << " (run with MV_UPDATE_GOLDEN=1)";
-	Image expected;
-	std::string why;
-	ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), expected, why)) << path << ": " << why;
-	ASSERT_EQ(expected.width, actual.width);
-	ASSERT_EQ(expected.height, actual.height);
-	size_t off = 0;
-	int worst = 0;
-	const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
-	for (size_t i = 0; i < pixels; ++i) {
-		int diff = 0;
-		for (size_t c = 0; c < 4; ++c) {
-			diff = std::max(diff, std::abs(int(actual.rgba[i * 4 + c]) - int(expected.rgba[i * 4 + c])));
-		}
-		worst = std::max(worst, diff);
-		if (diff > tolerance) ++off;
-	}
-	const std::string failed = (std::filesystem::temp_directory_path() / (name + ".actual.png")).string();
-	if (off * 200 > pixels) {
-		actual.writePng(failed);
-		ADD_FAILURE() << name << ": " << off << " of " << pixels << " pixels differ by more than " << tolerance
-		              << " (worst " << worst << "); this frame is in " << failed;
-	}
+	::mv::test::expectMatchesGolden(actual, MV_GOLDEN_DIR, name, tolerance);
 }
 
 Texture2D* RenderTest::makeTexture(int width, int height, Color4B color) {

@@ -3,19 +3,18 @@
 // with tests/shops/golden/ (MV_UPDATE_GOLDEN=1 rewrites them: look at each).
 // Its frames come from the atlases, and the frames while it shows allocate
 // nothing.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "alloc/AllocationCounter.h"
 #include "assets/FileUtils.h"
 #include "menus/ArchBar.h"
 #include "menus/DialogBackdrop.h"
 #include "node/Scene.h"
 #include "shops/ShopFixture.h"
+#include "support/AllocationCheck.h"
+#include "support/GoldenPicture.h"
 #include "support/ScenePicture.h"
 
 namespace mv::test {
@@ -55,36 +54,6 @@ protected:
 		Clock::install(nullptr);
 	}
 
-	void expectMatchesGolden(const Image& actual, const std::string& name) {
-		const std::string path = std::string(MV_GOLDEN_DIR) + "/" + name + ".png";
-		const char* update = std::getenv("MV_UPDATE_GOLDEN");
-		if (update && std::string(update) == "1") {
-			std::filesystem::create_directories(MV_GOLDEN_DIR);
-			ASSERT_TRUE(actual.writePng(path)) << path;
-			return;
-		}
-		std::vector<uint8_t> bytes;
-		ASSERT_TRUE(FileUtils::readFile(path, bytes)) << "no reference " << path << " (run with MV_UPDATE_GOLDEN=1)";
-		Image expected;
-		std::string why;
-		ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), expected, why)) << path << ": " << why;
-		ASSERT_EQ(expected.width, actual.width);
-		ASSERT_EQ(expected.height, actual.height);
-		size_t off = 0;
-		const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
-		for (size_t i = 0; i < pixels * 4; i += 4) {
-			int diff = 0;
-			for (size_t c = 0; c < 4; ++c)
-				diff = std::max(diff, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
-			off += diff > 8;
-		}
-		if (off * 200 > pixels) {
-			const std::string failed = (std::filesystem::temp_directory_path() / (name + ".actual.png")).string();
-			actual.writePng(failed);
-			ADD_FAILURE() << name << ": " << off << " of " << pixels << " pixels differ; this frame is in " << failed;
-		}
-	}
-
 	ManualClock clock;
 	FrameDriver driver{1.0f / 60.0f};
 	ScenePicture m_picture;
@@ -111,16 +80,12 @@ TEST_P(ArchBarPictureTest, DropsInOverTheTopBarAndShowsWithoutAllocating) {
 	EXPECT_GT(y, top);
 	EXPECT_LT(y, top + 91.0f * 0.2f);
 	EXPECT_NEAR(bar->getBanner()->getPosition().x, Director::getInstance().getWinSize().width / 2.0f, 0.01f);
-	expectMatchesGolden(m_picture.draw(), std::string("arch_bar_drop_") + screen.tag);
+	expectMatchesGolden(m_picture.draw(), MV_GOLDEN_DIR, std::string("arch_bar_drop_") + screen.tag);
 	EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty());
 
 	// The rest of this one, and a second announcement all the way through.
 	bar->pushToShow(6, 3);
-	const uint64_t before = AllocationCounter::total();
-	driver.step(200);
-	if (AllocationCounter::isCounting()) {
-		EXPECT_EQ(AllocationCounter::total() - before, 0u);
-	}
+	expectAllocatesNothing([&] { driver.step(200); });
 	EXPECT_EQ(bar->getQueueSize(), 1);
 	EXPECT_TRUE(bar->isShowing());
 }

@@ -3,19 +3,18 @@
 // with tests/shops/golden/ (MV_UPDATE_GOLDEN=1 rewrites them: look at each).
 // Each dialog slides in along its path, its steady frames allocate nothing,
 // and it slides out again.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "alloc/AllocationCounter.h"
 #include "assets/FileUtils.h"
 #include "menus/DialogBackdrop.h"
 #include "node/LayerColor.h"
 #include "node/Scene.h"
 #include "shops/ShopFixture.h"
+#include "support/AllocationCheck.h"
+#include "support/GoldenPicture.h"
 #include "support/ScenePicture.h"
 
 namespace mv::test {
@@ -137,36 +136,6 @@ protected:
 		return nullptr;
 	}
 
-	void expectMatchesGolden(const Image& actual, const std::string& name) {
-		const std::string path = std::string(MV_GOLDEN_DIR) + "/" + name + ".png";
-		const char* update = std::getenv("MV_UPDATE_GOLDEN");
-		if (update && std::string(update) == "1") {
-			std::filesystem::create_directories(MV_GOLDEN_DIR);
-			ASSERT_TRUE(actual.writePng(path)) << path;
-			return;
-		}
-		std::vector<uint8_t> bytes;
-		ASSERT_TRUE(FileUtils::readFile(path, bytes)) << "no reference " << path << " (run with MV_UPDATE_GOLDEN=1)";
-		Image expected;
-		std::string why;
-		ASSERT_TRUE(Image::decode(bytes.data(), bytes.size(), expected, why)) << path << ": " << why;
-		ASSERT_EQ(expected.width, actual.width);
-		ASSERT_EQ(expected.height, actual.height);
-		size_t off = 0;
-		const size_t pixels = static_cast<size_t>(actual.width) * static_cast<size_t>(actual.height);
-		for (size_t i = 0; i < pixels * 4; i += 4) {
-			int diff = 0;
-			for (size_t c = 0; c < 4; ++c)
-				diff = std::max(diff, std::abs(int(actual.rgba[i + c]) - int(expected.rgba[i + c])));
-			off += diff > 8;
-		}
-		if (off * 200 > pixels) {
-			const std::string failed = (std::filesystem::temp_directory_path() / (name + ".actual.png")).string();
-			actual.writePng(failed);
-			ADD_FAILURE() << name << ": " << off << " of " << pixels << " pixels differ; this frame is in " << failed;
-		}
-	}
-
 	ManualClock clock;
 	FrameDriver driver{1.0f / 60.0f};
 	ScenePicture m_picture;
@@ -200,7 +169,7 @@ TEST_P(ShopPictureTest, SlidesInLooksRightHoldsStillWithoutAllocatingAndSlidesOu
 	}
 	driver.stepSeconds(1.0);
 	const Image shown = m_picture.draw();
-	expectMatchesGolden(shown, std::string(shot.golden) + "_" + screen.tag);
+	expectMatchesGolden(shown, MV_GOLDEN_DIR, std::string(shot.golden) + "_" + screen.tag);
 	// The backdrop at the left edge, half way up: dimmed under a dialog.
 	const size_t at = (static_cast<size_t>(shown.height / 2) * static_cast<size_t>(shown.width) + 2) * 4;
 	const int brightness = shown.rgba[at] + shown.rgba[at + 1] + shown.rgba[at + 2];
@@ -211,11 +180,7 @@ TEST_P(ShopPictureTest, SlidesInLooksRightHoldsStillWithoutAllocatingAndSlidesOu
 	}
 	EXPECT_TRUE(Director::getInstance().getSpriteFrameCache().getMisses().empty()) << shot.golden;
 
-	const uint64_t before = AllocationCounter::total();
-	driver.step(60);
-	if (AllocationCounter::isCounting()) {
-		EXPECT_EQ(AllocationCounter::total() - before, 0u) << shot.golden;
-	}
+	expectAllocatesNothing([&] { driver.step(60); }, shot.golden);
 
 	if (!dialog || !shot.slidesOut) return;
 	if (auto* gems = dynamic_cast<BuyGemsDialog*>(dialog)) gems->dismissFirstBuyMask();
