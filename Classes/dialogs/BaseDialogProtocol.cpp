@@ -139,3 +139,13 @@ void BaseDialogProtocol::dismiss() {
 	m_needDismiss = false;
 	removeFromParent(true);
 }
+
+bool BaseDialogProtocol::slideOut(mv::FiniteTimeAction* move) {
+	if (!checkNeedDismiss()) return false;
+	m_content->stopAllActions();
+	m_background->stopAllActions();
+	m_background->runAction(mv::FadeTo::create(kDimFadeTime, 0));
+	m_content->runAction(mv::Sequence::create(move, mv::CallFunc::create([this] { dismiss(); })));
+	markClosing();
+	return true;
+}

@@ -101,6 +101,11 @@ protected:
 	// An animated close has begun: touches pass through again while the
 	// content slides out; dismiss() still ends it.
 	void markClosing() { m_showing = false; }
+	// The animated close the shops share: when checkNeedDismiss(), fades the
+	// dim out in kDimFadeTime, runs move on the content, then dismiss(), and
+	// marks the dialog closing. Takes move (autoreleased). False, with
+	// nothing started, when there is nothing to dismiss.
+	bool slideOut(mv::FiniteTimeAction* move);
 
 private:
 	mv::RefPtr<mv::LayerColor> m_background;

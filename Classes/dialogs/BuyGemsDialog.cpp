@@ -307,14 +307,7 @@ void BuyGemsDialog::dismissFirstBuyMask() {
 }
 
 void BuyGemsDialog::toDismiss() {
-	if (!checkNeedDismiss()) return;
-	getContent()->stopAllActions();
-	getBackground()->stopAllActions();
-	getBackground()->runAction(mv::FadeTo::create(0.5f, 0));
-	getContent()->runAction(
-	    mv::Sequence::create(mv::EaseExponentialIn::create(mv::MoveTo::create(kSlideTime, offStage())),
-	                         mv::CallFunc::create([this] { dismiss(); })));
-	markClosing();
+	if (!slideOut(mv::EaseExponentialIn::create(mv::MoveTo::create(kSlideTime, offStage())))) return;
 	if (std::function<void()> callBack = m_dismissCallBack) callBack();
 }
 

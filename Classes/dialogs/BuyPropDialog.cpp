@@ -130,14 +130,7 @@ void BuyPropDialog::show() {
 }
 
 void BuyPropDialog::toDismiss() {
-	if (!checkNeedDismiss()) return;
-	getContent()->stopAllActions();
-	getBackground()->stopAllActions();
-	getBackground()->runAction(mv::FadeTo::create(0.5f, 0));
-	getContent()->runAction(
-	    mv::Sequence::create(mv::EaseExponentialIn::create(mv::MoveTo::create(kSlideTime, offStage())),
-	                         mv::CallFunc::create([this] { dismiss(); })));
-	markClosing();
+	slideOut(mv::EaseExponentialIn::create(mv::MoveTo::create(kSlideTime, offStage())));
 }
 
 void BuyPropDialog::addCallBack(Button* sender) {

@@ -86,13 +86,7 @@ void SettingDialog::show() {
 }
 
 void SettingDialog::toDismiss() {
-	if (!checkNeedDismiss()) return;
-	getContent()->stopAllActions();
-	getBackground()->stopAllActions();
-	getBackground()->runAction(mv::FadeTo::create(0.5f, 0));
-	getContent()->runAction(mv::Sequence::create(mv::EaseBackIn::create(mv::MoveTo::create(kSlideTime, offStage())),
-	                                             mv::CallFunc::create([this] { dismiss(); })));
-	markClosing();
+	slideOut(mv::EaseBackIn::create(mv::MoveTo::create(kSlideTime, offStage())));
 }
 
 void SettingDialog::buttonCallBack(Button* sender) {
