@@ -27,6 +27,12 @@ int RecordingHost::count(const std::string& method) const {
 	    std::count_if(m_calls.begin(), m_calls.end(), [&](const Call& call) { return call.method == method; }));
 }
 
+int RecordingHost::countEvents(const std::string& event) const {
+	return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [&](const Call& call) {
+		return call.method == "analyticalData" && !call.args.empty() && call.args[0] == event;
+	}));
+}
+
 void RecordingHost::record(const char* method, std::vector<std::string> args) {
 	m_calls.push_back({method, std::move(args)});
 }

@@ -30,6 +30,8 @@ public:
 	// The calls of one method, in order.
 	std::vector<Call> callsOf(const std::string& method) const;
 	int count(const std::string& method) const;
+	// The analytics events of one name.
+	int countEvents(const std::string& event) const;
 	void clear() { m_calls.clear(); }
 
 	// --- Host ---

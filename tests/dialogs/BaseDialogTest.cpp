@@ -7,6 +7,7 @@
 #include "node/LayerColor.h"
 #include "sprite/SpriteFrameCache.h"
 #include "support/EngineTest.h"
+#include "support/Tap.h"
 #include "widgets/Button.h"
 
 #ifndef MV_ASSET_ROOT
@@ -56,12 +57,7 @@ protected:
 		EngineTest::TearDown();
 	}
 
-	void tap(Vec2 point) {
-		director().queueTouchDesign(TouchPhase::Began, 1, point);
-		driver.step();
-		director().queueTouchDesign(TouchPhase::Ended, 1, point);
-		driver.step();
-	}
+	void tap(Vec2 point) { tapDesign(driver, point); }
 
 	// A button of the scene beneath the dialog.
 	Button* sceneButton(Vec2 at) {

@@ -17,6 +17,7 @@
 #include "services/FacebookManager.h"
 #include "services/FriendsRank.h"
 #include "sprite/SpriteFrameCache.h"
+#include "support/Tap.h"
 
 namespace mv::test {
 
@@ -106,21 +107,11 @@ protected:
 	}
 
 	// A tap (down and up) at a design point of the screen.
-	void tap(Vec2 point) {
-		Director::getInstance().queueTouchDesign(TouchPhase::Began, 1, point);
-		step();
-		Director::getInstance().queueTouchDesign(TouchPhase::Ended, 1, point);
-		step();
-	}
+	void tap(Vec2 point) { tapDesign(driver, point); }
 	void tap(const Node* node) { tap(node->convertToWorldSpaceAR(Vec2())); }
 
 	// Analytics events the host received, by name.
-	int events(const std::string& name) const {
-		int n = 0;
-		for (const RecordingHost::Call& call : host.callsOf("analyticalData"))
-			n += !call.args.empty() && call.args[0] == name;
-		return n;
-	}
+	int events(const std::string& name) const { return host.countEvents(name); }
 
 	RecordingAudioEngine audio;
 	GameMenuLayer* hud = nullptr;

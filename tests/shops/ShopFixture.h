@@ -31,6 +31,7 @@
 #include "services/HostEntryPoints.h"
 #include "services/Payment.h"
 #include "services/SocialGate.h"
+#include "support/Tap.h"
 #include "widgets/Button.h"
 
 namespace mv::test {
@@ -101,20 +102,10 @@ protected:
 	void step(int frames = 1) { driver.step(frames); }
 
 	// A tap (down and up) at a design point; at a node's centre.
-	void tap(Vec2 point) {
-		Director::getInstance().queueTouchDesign(TouchPhase::Began, 1, point);
-		step();
-		Director::getInstance().queueTouchDesign(TouchPhase::Ended, 1, point);
-		step();
-	}
+	void tap(Vec2 point) { tapDesign(driver, point); }
 	void tap(const Node* node) { tap(node->convertToWorldSpaceAR(Vec2())); }
 
-	int events(const std::string& name) const {
-		int n = 0;
-		for (const RecordingHost::Call& call : host.callsOf("analyticalData"))
-			n += !call.args.empty() && call.args[0] == name;
-		return n;
-	}
+	int events(const std::string& name) const { return host.countEvents(name); }
 
 	static int gems() { return Bank::getInstance().getGems(); }
 	static int coins() { return Bank::getInstance().getCoins(); }
